@@ -1,0 +1,149 @@
+#include "calendar.h"
+
+#include <limits>
+
+#include "error_exit.h"
+
+namespace {
+
+bool is_long_month(uint32_t m) {
+  return m == 1 || m == 3 || m == 5 || m == 7 || m == 8 || m == 10 || m == 12;
+}
+
+bool is_short_month(uint32_t m) { return m == 4 || m == 6 || m == 9 || m == 11; }
+
+bool is_leap_year(uint32_t year) {
+  // Every fourth year, including the century years.
+  return year % 4 == 0;
+}
+
+uint32_t days_in_month(uint32_t month, uint32_t year) {
+  if (month == 2) return is_leap_year(year) ? 29 : 28;
+  return is_short_month(month) ? 30 : 31;
+}
+
+bool is_real_date(const Date& d) {
+  return d.month >= 1 && d.month <= 12 && d.day >= 1 &&
+         d.day <= days_in_month(d.month, d.year);
+}
+
+// Four years from any real date are always 1461 days under a leap rule
+// without centuries, and the same day and month exist four years on.
+constexpr uint64_t kDaysInFourYears = 1461;
+
+// How many whole four-year blocks can be skipped from `d` within `days`
+// without passing a day that could meet the end test.
+uint64_t four_year_blocks(const Date& d, const Date& end, uint64_t days) {
+  if (!is_real_date(d) || d.year >= end.year) return 0;
+  uint64_t by_end = (uint64_t{end.year} - d.year - 1) / 4;
+  uint64_t by_days = days / kDaysInFourYears;
+  return by_end < by_days ? by_end : by_days;
+}
+
+enum class StepResult { kDone, kEndReached, kStuck };
+
+// Steps up to `days` single days, stopping on the first day that meets the
+// end test. Whole four-year blocks that cannot meet it are skipped at once, so that a huge interval or a far end date costs no time.
+StepResult step_days(Date* date, const Date& end, uint64_t days,
+                     uint64_t* stepped) {
+  *stepped = 0;
+  while (*stepped < days) {
+    uint64_t blocks = four_year_blocks(*date, end, days - *stepped);
+    if (blocks > 0) {
+      date->year += static_cast<uint32_t>(4 * blocks);
+      *stepped += kDaysInFourYears * blocks;
+      continue;
+    }
+    if (get_next_day(date) != 0) return StepResult::kStuck;
+    ++*stepped;
+    if (end_reached(*date, end)) return StepResult::kEndReached;
+  }
+  return StepResult::kDone;
+}
+
+}  // namespace
+
+bool operator==(const Date& a, const Date& b) {
+  return a.day == b.day && a.month == b.month && a.year == b.year;
+}
+
+std::string format_date(const Date& d) {
+  return std::to_string(d.day) + "." + std::to_string(d.month) + "." +
+         std::to_string(d.year);
+}
+
+int get_next_day(Date* date) {
+  uint32_t& d = date->day;
+  uint32_t& m = date->month;
+  uint32_t& y = date->year;
+  if (d <= 27) {
+    ++d;
+  } else if (m != 2 && d <= 29) {
+    ++d;
+  } else if (is_long_month(m) && d <= 30) {
+    ++d;
+  } else if (is_long_month(m) && m != 12 && d == 31) {
+    d = 1;
+    ++m;
+  } else if (is_short_month(m) && d == 30) {
+    d = 1;
+    ++m;
+  } else if (m == 12 && d == 31) {
+    // The year after the largest one cannot be held: the date stays.
+    if (y == std::numeric_limits<uint32_t>::max()) return 1;
+    d = 1;
+    m = 1;
+    ++y;
+  } else if (m == 2 && d == 29) {
+    d = 1;
+    m = 3;
+  } else if (m == 2 && d == 28) {
+    if (is_leap_year(y)) {
+      d = 29;
+    } else {
+      d = 1;
+      m = 3;
+    }
+  } else {
+    return 1;
+  }
+  return 0;
+}
+
+bool end_reached(const Date& date, const Date& end) {
+  return date.year >= end.year && date.month >= end.month && date.day >= end.day;
+}
+
+bool advance_by_interval(Date* date, const Date& end, uint32_t interval) {
+  uint64_t stepped = 0;
+  return step_days(date, end, interval, &stepped) != StepResult::kStuck;
+}
+
+uint32_t count_sampled_days(const CalendarWalk& walk) {
+  const Date& end = walk.end;
+  if (end.day > 31 || end.month > 12) {
+    throw ErrorExit("\nError: The end date " + format_date(end) +
+                    " can never be reached: its day is above 31 or its month above 12.\n"
+                    "Please check date_end= in the configuration file.\n");
+  }
+  Date date = walk.start;
+  if (end_reached(date, end)) return 0;
+  // The walk ends on the first single day that meets the end test, whatever
+  // the interval; the sampled days are those of the days before it that lie
+  // a whole number of intervals from the start.
+  uint64_t distance = 0;
+  if (step_days(&date, end, std::numeric_limits<uint64_t>::max(), &distance) !=
+      StepResult::kEndReached) {
+    throw ErrorExit("\nError: The date walk stops at " + format_date(date) +
+                    " and can never reach the end date " + format_date(end) + ".\n"
+                    "Please check date_start= and date_end= in the configuration file.\n");
+  }
+  uint64_t interval = walk.interval == 0 ? 1 : walk.interval;
+  uint64_t count = (distance + interval - 1) / interval;
+  if (count > std::numeric_limits<uint32_t>::max()) {
+    throw ErrorExit("\nError: The range from " + format_date(walk.start) + " to " +
+                    format_date(end) + " holds more sampled days than I can count.\n"
+                    "Please check the dates and time_interval= in the configuration file.\n");
+  }
+  return static_cast<uint32_t>(count);
+}

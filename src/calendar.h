@@ -1,0 +1,47 @@
+// The calendar of a run: the current date, stepping it one day forward, and
+// the walk over the configured range in steps of the interval.
+//
+// The rules are those of the tool's history on purpose: every year divisible
+// by four is a leap year (no century rule), and the end test compares day,
+// month and year one by one rather than comparing whole dates. Tables made
+// by earlier versions must come out the same.
+#ifndef VANTELORIX_CALENDAR_H_
+#define VANTELORIX_CALENDAR_H_
+
+#include <cstdint>
+#include <string>
+
+struct Date {
+  uint32_t day = 0;
+  uint32_t month = 0;
+  uint32_t year = 0;
+};
+
+bool operator==(const Date& a, const Date& b);
+
+/// "d.m.y" with plain unsigned numbers, as dates appear in the table.
+std::string format_date(const Date& date);
+
+/// Moves `date` one day forward and returns 0, or returns 1 and leaves it
+/// unchanged when the date is not one the rules cover (such as 31.4.2000).
+int get_next_day(Date* date);
+
+/// True when year, month and day are each at least the end date's.
+bool end_reached(const Date& date, const Date& end);
+
+/// Steps `interval` days forward, stopping early on the first day that meets
+/// the end test. Returns false when the date stopped changing before that.
+bool advance_by_interval(Date* date, const Date& end, uint32_t interval);
+
+/// The range from `start` to `end` sampled every `interval` days.
+struct CalendarWalk {
+  Date start;
+  Date end;
+  uint32_t interval = 1;
+};
+
+/// Counts the sampled days of `walk`. Throws ErrorExit, naming the date,
+/// when the walk could never end.
+uint32_t count_sampled_days(const CalendarWalk& walk);
+
+#endif  // VANTELORIX_CALENDAR_H_

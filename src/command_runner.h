@@ -1,0 +1,31 @@
+// The process seam: starting the outside program for one day and waiting for
+// it. Programs are started directly, without a command processor, so that no
+// character of a configured path can change what is run, and a process per
+// run is saved. Tests use a fake that records the command lines it is given.
+#ifndef VANTELORIX_COMMAND_RUNNER_H_
+#define VANTELORIX_COMMAND_RUNNER_H_
+
+#include <string>
+#include <vector>
+
+class CommandRunner {
+ public:
+  virtual ~CommandRunner() = default;
+  /// Starts the program `argv[0]` with the arguments that follow. Returns
+  /// false, with the reason in `*error`, when it cannot be started at all.
+  virtual bool start(const std::vector<std::string>& argv, int* job, std::string* error) = 0;
+  /// Waits until `job` has ended. Its exit status is not examined.
+  virtual void wait(int job) = 0;
+};
+
+/// Splits a command line on blanks into the program and its arguments.
+std::vector<std::string> split_command_line(const std::string& command_line);
+
+/// Runs programs as child processes of this one.
+class ProcessRunner : public CommandRunner {
+ public:
+  bool start(const std::vector<std::string>& argv, int* job, std::string* error) override;
+  void wait(int job) override;
+};
+
+#endif  // VANTELORIX_COMMAND_RUNNER_H_

@@ -1,0 +1,283 @@
+#include "dos_code.h"
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "command_runner.h"
+#include "config.h"
+#include "console.h"
+#include "error_exit.h"
+#include "file_system.h"
+#include "interrupt.h"
+#include "transit/combination_pass.h"
+
+namespace {
+
+constexpr int kProgressMarks = 50;
+
+// The table being written: a temporary file beside the target that replaces
+// it only once complete, so that a failed run never costs an earlier table.
+struct TableOutput {
+  FileSystem* fs = nullptr;
+  std::unique_ptr<WritableFile> file;
+  std::string temp_path;
+
+  void discard() {
+    if (temp_path.empty()) return;
+    file.reset();
+    fs->remove_file(temp_path);
+    set_interrupt_cleanup_path("");
+    temp_path.clear();
+  }
+  ~TableOutput() { discard(); }
+};
+
+struct PassSettings {
+  int mode;
+  const std::string* first_file;
+  const std::string* second_file;
+};
+
+class Run {
+ public:
+  Run(const RunEnv& env, Settings* settings) : env_(env), s_(*settings) {}
+
+  void execute(const std::string& config_path);
+
+ private:
+  void print(std::string_view text) { env_.console->print(text); }
+  void read_config(const std::string& config_path);
+  void count_days();
+  void create_table();
+  void run_pass(int mode);
+  void start_day(const PassSettings& pass, const Date& date, unsigned slot, int* job);
+  void finish_day(int mode, const Date& date, unsigned slot);
+  void advance_progress();
+  void close_table();
+
+  const RunEnv& env_;
+  Settings& s_;
+  TransitTable table_;
+  TableOutput output_;
+  uint32_t counter_ = 0;
+  uint32_t step_ = 0;
+  uint32_t pbar_chars_ = 0;
+  unsigned slots_ = 1;
+  std::string listing_text_;
+  DayTransits day_;
+  std::string row_;
+};
+
+void Run::execute(const std::string& config_path) {
+  read_config(config_path);
+  count_days();
+  create_table();
+  table_.combinations = selected_combinations(s_.tplanets, s_.aspects, s_.nplanets);
+  table_.smart_mode = s_.smart_mode == 1;
+  table_.threshold = s_.smart_mode_minimum_power;
+  if (table_.smart_mode) {
+    print("Compiling list of relevant transits ...");
+    run_pass(kPreScanMode);
+    conclude_pre_scan(table_.relevant, env_.console);
+  }
+  print("\nCreating and processing astrolog output...");
+  row_.clear();
+  combine_aspects(kHeaderMode, &table_, s_.start, nullptr, &row_);
+  output_.file->write(row_);
+  run_pass(kRowMode);
+  close_table();
+  print("\nDone.\a\n");
+}
+
+void Run::read_config(const std::string& config_path) {
+  std::string text;
+  if (!env_.fs->read_file(config_path, &text)) {
+    throw ErrorExit("\nAn error occured when I tried to open the configuration file: " +
+                    config_path + "\nUse '--help' for online help.\n\n");
+  }
+  read_configuration(text, config_path, &s_, env_.console, env_.fs);
+  finish_configuration(&s_, env_.console);
+  slots_ = s_.parallel_runs == 0 ? env_.cores : s_.parallel_runs;
+  if (slots_ == 0) slots_ = 1;
+}
+
+void Run::count_days() {
+  print("\nCalculating number of astrolog tables I will need to read...");
+  env_.console->flush();
+  counter_ = count_sampled_days(CalendarWalk{s_.start, s_.end, s_.interval});
+  print(string_printf("%d\n", static_cast<int>(static_cast<int32_t>(counter_))));
+}
+
+void Run::create_table() {
+  output_.fs = env_.fs;
+  output_.file = env_.fs->create_temp_beside(s_.vantelorix_output, &output_.temp_path);
+  if (!output_.file) {
+    output_.temp_path.clear();
+    throw ErrorExit(
+        "\nAn error occured when I tried to open the Vantelorix output file.\n"
+        "Please check filename and path.\n");
+  }
+  set_interrupt_cleanup_path(output_.temp_path);
+}
+
+// Keeps up to `slots_` runs going; the listings are read strictly in date
+// order, so what the user sees is the same for any number of slots.
+void Run::run_pass(int mode) {
+  PassSettings pass{mode, &s_.input_data, &s_.astrolog_datfile};
+  if (mode == kRowMode) pass = PassSettings{mode, &s_.astrolog_datfile, &s_.input_data};
+  step_ = 0;
+  pbar_chars_ = 0;
+
+  struct Running {
+    Date date;
+    unsigned slot;
+    int job;
+  };
+  std::deque<Running> running;
+  std::vector<unsigned> free_slots;
+  for (unsigned slot = slots_; slot >= 1; --slot) free_slots.push_back(slot);
+  Date next = s_.start;
+  bool more = !end_reached(next, s_.end);
+
+  auto wait_for_all = [&] {
+    for (const Running& r : running) env_.runner->wait(r.job);
+    running.clear();
+  };
+  try {
+    while (more || !running.empty()) {
+      while (more && !free_slots.empty()) {
+        unsigned slot = free_slots.back();
+        int job = 0;
+        start_day(pass, next, slot, &job);
+        free_slots.pop_back();
+        running.push_back(Running{next, slot, job});
+        advance_by_interval(&next, s_.end, s_.interval);
+        more = !end_reached(next, s_.end);
+      }
+      Running oldest = running.front();
+      running.pop_front();
+      env_.runner->wait(oldest.job);
+      finish_day(mode, oldest.date, oldest.slot);
+      free_slots.push_back(oldest.slot);
+    }
+  } catch (...) {
+    // A failure stops the run once the runs under way have ended.
+    wait_for_all();
+    throw;
+  }
+}
+
+void Run::start_day(const PassSettings& pass, const Date& date, unsigned slot, int* job) {
+  std::string listing = slots_ == 1 ? s_.astrolog_output : slot_listing_path(s_.astrolog_output, slot);
+  // A run that writes no listing must not leave an older day's to be read.
+  env_.fs->remove_file(listing);
+  std::string def_sys_string =
+      astrolog_command_line(s_.commandline, *pass.first_file, *pass.second_file, date, listing);
+  std::vector<std::string> argv = split_command_line(def_sys_string);
+  std::string error;
+  if (!env_.runner->start(argv, job, &error)) {
+    throw ErrorExit("\nError: Could not start Astrolog: " + s_.commandline + "\n   " + error +
+                    "\nPlease check astrolog_commandline= in the configuration file.\n");
+  }
+}
+
+void Run::finish_day(int mode, const Date& date, unsigned slot) {
+  const std::string& listing =
+      slots_ == 1 ? s_.astrolog_output : slot_listing_path(s_.astrolog_output, slot);
+  if (!env_.fs->read_file(listing, &listing_text_)) {
+    throw ErrorExit(
+        "\nAn error occured when I tried to open the Astrolog output file.\n"
+        "Please check filename and path.\n");
+  }
+  read_listing(listing_text_, &day_);
+  row_.clear();
+  combine_aspects(mode, &table_, date, &day_, &row_);
+  if (mode == kRowMode) output_.file->write(row_);
+  advance_progress();
+}
+
+void Run::advance_progress() {
+  ++step_;
+  if (step_ == 1) {
+    print("\n          0%.........25%.........50%.........75%........100%\n");
+    print("Progress: ");
+    env_.console->flush();
+  }
+  uint64_t due = uint64_t{kProgressMarks} * step_ / counter_;
+  while (pbar_chars_ < due) {
+    print("#");
+    env_.console->flush();
+    ++pbar_chars_;
+  }
+}
+
+void Run::close_table() {
+  bool closed = output_.file->close();
+  output_.file.reset();
+  if (!closed) throw ErrorExit("Error: Could not close Vantelorix output file!");
+  if (!env_.fs->rename_file(output_.temp_path, s_.vantelorix_output)) {
+    // The complete table is kept under its temporary name, not removed.
+    std::string kept = output_.temp_path;
+    output_.temp_path.clear();
+    set_interrupt_cleanup_path("");
+    throw ErrorExit("\nError: Could not replace the Vantelorix output file " +
+                    s_.vantelorix_output + ".\nThe complete table is in " + kept + "\n");
+  }
+  output_.temp_path.clear();
+  set_interrupt_cleanup_path("");
+}
+
+void pause_for_return(Console* console, const std::string& prompt) {
+  console->print(prompt);
+  console->read_char();
+}
+
+}  // namespace
+
+std::string astrolog_command_line(const std::string& commandline, const std::string& first_file,
+                                  const std::string& second_file, const Date& date,
+                                  const std::string& listing) {
+  std::string date_string = string_printf("-T %d %d %d", static_cast<int32_t>(date.month),
+                                          static_cast<int32_t>(date.day),
+                                          static_cast<int32_t>(date.year));
+  return commandline + " -i " + first_file + " -i " + second_file + " " + date_string +
+         " -R -os " + listing;
+}
+
+std::string slot_listing_path(const std::string& listing, unsigned slot) {
+  size_t slash = listing.rfind('/');
+  size_t name_start = slash == std::string::npos ? 0 : slash + 1;
+  size_t dot = listing.rfind('.');
+  std::string suffix = "-" + std::to_string(slot);
+  // A dot that starts the name (".listing") begins no extension.
+  if (dot == std::string::npos || dot <= name_start) return listing + suffix;
+  return listing.substr(0, dot) + suffix + listing.substr(dot);
+}
+
+int vantelorix_main(int argc, const char* const* argv, const RunEnv& env) {
+  Settings settings;
+  Console* console = env.console;
+  try {
+    console->print("\nVANTELORIX 0.9.1\n(Moon-bug fixed version)\n\n");
+    if (argc != 2) {
+      throw ErrorExit(
+          "\nVantelorix error: wrong number of arguments.\nUse --help to get a short online "
+          "help\n\n");
+    }
+    std::string argument = argv[1];
+    if (argument == "--help") {
+      throw ErrorExit(
+          "\nSyntax:\nvantelorix file.vxc\nwhere file.vxc is the vantelorix config file you "
+          "want to use.\n\n");
+    }
+    Run run(env, &settings);
+    run.execute(argument);
+  } catch (const ErrorExit& failure) {
+    console->print(failure.what());
+    if (settings.errorpause == 1) pause_for_return(console, failure.prompt);
+    return 1;
+  }
+  if (settings.endpause == 1) pause_for_return(console, "<RETURN> to continue...\n");
+  return 0;
+}

@@ -1,0 +1,39 @@
+// The run driver: the whole course of a run, from the banner to "Done." or
+// the error exit. It reads the configuration, counts the sampled days,
+// creates the table, runs the pre-scan pass of smart mode and the table
+// pass, and ends the run. Each pass runs the outside program once per
+// sampled day and hands the day's listing to the combination pass.
+#ifndef VANTELORIX_DOS_CODE_H_
+#define VANTELORIX_DOS_CODE_H_
+
+#include <string>
+
+#include "calendar.h"
+
+class CommandRunner;
+class Console;
+class FileSystem;
+
+/// What a run talks to outside its own memory.
+struct RunEnv {
+  Console* console;
+  FileSystem* fs;
+  CommandRunner* runner;
+  /// Processor cores, for "parallel_runs= 0".
+  unsigned cores = 1;
+};
+
+/// Runs the program with its command line; returns the exit code.
+int vantelorix_main(int argc, const char* const* argv, const RunEnv& env);
+
+/// The command line of a sampled day. The pre-scan pass names the input
+/// data first, the table pass the Astrolog data file first.
+std::string astrolog_command_line(const std::string& commandline, const std::string& first_file,
+                                  const std::string& second_file, const Date& date,
+                                  const std::string& listing);
+
+/// Where run slot `slot` (1 to N) writes its listing when N runs go at once:
+/// the listing path with "-k" before its extension.
+std::string slot_listing_path(const std::string& listing, unsigned slot);
+
+#endif  // VANTELORIX_DOS_CODE_H_

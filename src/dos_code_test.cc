@@ -1,0 +1,181 @@
+#include "dos_code.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "console.h"
+#include "fakes.h"
+
+namespace {
+
+TEST(DosCodeTest, CommandLinesOfBothPasses) {
+  Date day{3, 1, 2000};
+  EXPECT_EQ(astrolog_command_line("astrolog.exe", "chart.dat", "astrolog.dat", day, "out.txt"),
+            "astrolog.exe -i chart.dat -i astrolog.dat -T 1 3 2000 -R -os out.txt");
+  EXPECT_EQ(astrolog_command_line("astrolog.exe", "astrolog.dat", "chart.dat", day, "out.txt"),
+            "astrolog.exe -i astrolog.dat -i chart.dat -T 1 3 2000 -R -os out.txt");
+}
+
+TEST(DosCodeTest, SlotListingPaths) {
+  struct Case {
+    const char* listing;
+    unsigned slot;
+    const char* path;
+  } cases[] = {
+      {"out.txt", 1, "out-1.txt"},
+      {"work/out.txt", 12, "work/out-12.txt"},
+      {"out", 2, "out-2"},
+      {"work.d/out", 2, "work.d/out-2"},
+      {".out", 3, ".out-3"},
+      {"a.b.txt", 2, "a.b-2.txt"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(slot_listing_path(c.listing, c.slot), c.path) << c.listing;
+}
+
+// A run on the fakes: the configuration is in the fake file system and the
+// fake program writes `listing` for every day.
+struct FakeRun {
+  FakeFileSystem fs;
+  FakeCommandRunner runner;
+  StringConsole console{"\n"};
+  int exit_code = -1;
+
+  FakeRun(const std::string& config, const std::string& listing) {
+    fs.files["run.vxc"] = config;
+    fs.files["engine"] = "";
+    fs.files["chart.dat"] = "";
+    fs.files["astrolog.dat"] = "";
+    runner.program = [this, listing](const std::vector<std::string>& argv) {
+      fs.files[argv.back()] = listing;
+    };
+  }
+  void run() {
+    const char* argv[] = {"vantelorix", "run.vxc"};
+    exit_code = vantelorix_main(2, argv, RunEnv{&console, &fs, &runner, 4});
+  }
+};
+
+std::string config_for(const std::string& dates, const std::string& extra = "") {
+  return "astrolog_commandline= engine\ninput_data= chart.dat\nastrolog_datfile= astrolog.dat\n"
+         "astrolog_output= out.txt\nvantelorix_output= t.csv\nsmart_mode= 0\n"
+         "natal_sun= 1\ntransiting_sun= 1\nConjunction= 1\ntime_interval= 1\n" +
+         dates + extra;
+}
+
+const char* kSunConSun = "  1: trans Sun (Aqu) Con natal (Cap) Sun - app 0:32' - power: 7.50\n";
+
+TEST(DosCodeTest, ProgressMarks) {
+  struct Case {
+    const char* dates;
+    std::vector<int> marks_after;  // marks printed after day 1, 2, ...
+  } cases[] = {
+      {"date_start= 1 1 2001\ndate_end= 4 1 2001\n", {16, 17, 17}},
+      {"date_start= 1 1 2001\ndate_end= 20 7 2001\n", {}},  // 200 days
+  };
+  for (const Case& c : cases) {
+    FakeRun run(config_for(c.dates), kSunConSun);
+    std::vector<size_t> marks;
+    run.runner.program = [&](const std::vector<std::string>& argv) {
+      const std::string& out = run.console.output();
+      size_t bar = out.rfind("Progress: ");
+      marks.push_back(bar == std::string::npos ? 0 : out.size() - bar - 10);
+      run.fs.files[argv.back()] = kSunConSun;
+    };
+    run.run();
+    EXPECT_EQ(run.exit_code, 0) << c.dates;
+    const std::string& out = run.console.output();
+    std::string tail = out.substr(out.rfind("Progress: ") + 10);
+    EXPECT_EQ(tail, std::string(50, '#') + "\nDone.\a\n") << c.dates;
+    if (c.marks_after.empty()) {
+      ASSERT_EQ(marks.size(), 200u);  // before each of the 200 days
+      // No mark after the first three days of 200, one after the fourth.
+      EXPECT_EQ(marks[3], 0u);
+      EXPECT_EQ(marks[4], 1u);
+    } else {
+      std::vector<size_t> expected{0};
+      for (int m : c.marks_after) expected.push_back(expected.back() + m);
+      marks.push_back(50);
+      EXPECT_EQ(marks, expected) << c.dates;
+    }
+    // Flushes: after the counting message, "Progress: " and every mark.
+    EXPECT_EQ(run.console.flushes(), 1 + 1 + 50) << c.dates;
+  }
+}
+
+TEST(DosCodeTest, CloseFailureKeepsTheEarlierTable) {
+  FakeRun run(config_for("date_start= 1 1 2001\ndate_end= 3 1 2001\n"), kSunConSun);
+  run.fs.files["t.csv"] = "earlier";
+  run.fs.fail_close = true;
+  run.run();
+  EXPECT_EQ(run.exit_code, 1);
+  const std::string& out = run.console.output();
+  EXPECT_NE(out.find("##Error: Could not close Vantelorix output file!"), std::string::npos) << out;
+  EXPECT_EQ(run.fs.files["t.csv"], "earlier");
+  EXPECT_EQ(run.fs.files.count("t.csv.tmp1"), 0u);
+}
+
+TEST(DosCodeTest, RenameFailureKeepsTheCompleteTable) {
+  FakeRun run(config_for("date_start= 1 1 2001\ndate_end= 3 1 2001\n"), kSunConSun);
+  run.fs.fail_rename = true;
+  run.run();
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_NE(run.console.output().find("The complete table is in t.csv.tmp1\n"), std::string::npos);
+  EXPECT_EQ(run.fs.files["t.csv.tmp1"], "Date;\"tSun Con nSun\";\n1.1.2001;7,50;\n2.1.2001;7,50;\n");
+}
+
+TEST(DosCodeTest, ProgramThatCannotStart) {
+  FakeRun run(config_for("date_start= 1 1 2001\ndate_end= 3 1 2001\n", "wait_after_errors= 1\n"),
+              kSunConSun);
+  run.runner.fail_start = true;
+  run.run();
+  EXPECT_EQ(run.exit_code, 1);
+  const std::string ending =
+      "\nCreating and processing astrolog output...\nError: Could not start Astrolog: engine\n"
+      "   No such file or directory\nPlease check astrolog_commandline= in the configuration "
+      "file.\n<RETURN> to continue...\n";
+  const std::string& out = run.console.output();
+  EXPECT_EQ(out.substr(out.size() - ending.size()), ending);
+  EXPECT_EQ(run.console.chars_read(), 1u);
+  EXPECT_EQ(run.fs.files.count("t.csv"), 0u);
+}
+
+TEST(DosCodeTest, ParallelRunsChangeNothingTheUserSees) {
+  std::string dates = "date_start= 25 12 2000\ndate_end= 9 1 2001\n";
+  std::string expected_table;
+  std::string expected_console;
+  for (unsigned n : {1u, 2u, 5u, 0u}) {
+    std::string extra = "smart_mode= 1\nnatal_moo= 1\nparallel_runs= " + std::to_string(n) + "\n";
+    FakeRun run(config_for(dates, extra), "");
+    // Each day's listing differs, and runs of later days may start before
+    // earlier listings are read.
+    run.runner.program = [&](const std::vector<std::string>& argv) {
+      int day = std::stoi(argv[7]);
+      run.fs.files[argv.back()] =
+          "  1: trans Sun (Aqu) Con natal (Cap) " + std::string(day % 2 ? "Sun" : "Moon") +
+          " - app 0:32' - power: " + std::to_string(day) + ".25\n";
+    };
+    run.run();
+    EXPECT_EQ(run.exit_code, 0) << n;
+    std::string console = run.console.output();
+    console.erase(console.find("Parallel runs: "), 17);
+    if (n == 1) {
+      expected_table = run.fs.files["t.csv"];
+      expected_console = console;
+      EXPECT_EQ(run.runner.command_lines.front(),
+                "engine -i chart.dat -i astrolog.dat -T 12 25 2000 -R -os out.txt");
+      continue;
+    }
+    EXPECT_EQ(run.fs.files["t.csv"], expected_table) << n;
+    EXPECT_EQ(console, expected_console) << n;
+    EXPECT_EQ(run.runner.command_lines.size(), 30u) << n;
+    EXPECT_EQ(run.runner.command_lines[1],
+              "engine -i chart.dat -i astrolog.dat -T 12 26 2000 -R -os out-2.txt")
+        << n;
+  }
+  EXPECT_EQ(expected_table.substr(0, 80),
+            "Date;\"tSun Con nSun\";\"tSun Con nMoo\";\n25.12.2000;25,25;0,00;\n26.12.2000;0,00;26,");
+}
+
+}  // namespace

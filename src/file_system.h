@@ -1,0 +1,50 @@
+// The file system seam: the few file operations a run needs, so that the run
+// driver can be tested with faults (a table that cannot be closed, say) that
+// a real disk will not produce on demand.
+#ifndef VANTELORIX_FILE_SYSTEM_H_
+#define VANTELORIX_FILE_SYSTEM_H_
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+/// A file being written. close() reports whether everything written reached
+/// the file.
+class WritableFile {
+ public:
+  virtual ~WritableFile() = default;
+  virtual void write(std::string_view text) = 0;
+  virtual bool close() = 0;
+};
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  /// Replaces `*contents` with the whole file. False when it cannot be
+  /// opened or read; a folder cannot.
+  virtual bool read_file(const std::string& path, std::string* contents) = 0;
+  /// True when `path` names a file that can be opened for reading.
+  virtual bool can_read(const std::string& path) = 0;
+  /// Removes a file; a missing file is no error.
+  virtual void remove_file(const std::string& path) = 0;
+  /// Creates a new, empty temporary file in the folder of `target`, for
+  /// writing something that will replace `target` once complete. Returns
+  /// null when that is impossible.
+  virtual std::unique_ptr<WritableFile> create_temp_beside(const std::string& target,
+                                                           std::string* temp_path) = 0;
+  /// Moves `from` to `to`, replacing `to`. False on failure.
+  virtual bool rename_file(const std::string& from, const std::string& to) = 0;
+};
+
+/// The machine's own file system.
+class RealFileSystem : public FileSystem {
+ public:
+  bool read_file(const std::string& path, std::string* contents) override;
+  bool can_read(const std::string& path) override;
+  void remove_file(const std::string& path) override;
+  std::unique_ptr<WritableFile> create_temp_beside(const std::string& target,
+                                                   std::string* temp_path) override;
+  bool rename_file(const std::string& from, const std::string& to) override;
+};
+
+#endif  // VANTELORIX_FILE_SYSTEM_H_

@@ -1,0 +1,65 @@
+#include "interrupt.h"
+
+#include <atomic>
+#include <csignal>
+#include <cstring>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+// Set up before the handlers can run and only read by them.
+std::vector<char> g_cleanup_path(1, '\0');
+constexpr int kMaxChildren = 256;
+std::atomic<pid_t> g_children[kMaxChildren];
+
+extern "C" void on_interrupt(int sig) {
+  if (g_cleanup_path[0] != '\0') unlink(g_cleanup_path.data());
+  for (auto& child : g_children) {
+    pid_t pid = child.load();
+    if (pid > 0) kill(pid, SIGTERM);
+  }
+  _exit(128 + sig);
+}
+
+}  // namespace
+
+void install_interrupt_handlers() {
+  struct sigaction action;
+  memset(&action, 0, sizeof action);
+  action.sa_handler = on_interrupt;
+  sigemptyset(&action.sa_mask);
+  sigaddset(&action.sa_mask, SIGINT);
+  sigaddset(&action.sa_mask, SIGTERM);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
+void set_interrupt_cleanup_path(const std::string& path) {
+  // Block the signals while the path changes, so the handler never sees
+  // half of it.
+  sigset_t block, old;
+  sigemptyset(&block);
+  sigaddset(&block, SIGINT);
+  sigaddset(&block, SIGTERM);
+  sigprocmask(SIG_BLOCK, &block, &old);
+  std::vector<char> copy(path.begin(), path.end());
+  copy.push_back('\0');
+  g_cleanup_path.swap(copy);
+  sigprocmask(SIG_SETMASK, &old, nullptr);
+}
+
+void track_child(pid_t pid) {
+  for (auto& child : g_children) {
+    pid_t empty = 0;
+    if (child.compare_exchange_strong(empty, pid)) return;
+  }
+}
+
+void untrack_child(pid_t pid) {
+  for (auto& child : g_children) {
+    pid_t expected = pid;
+    if (child.compare_exchange_strong(expected, 0)) return;
+  }
+}

@@ -1,0 +1,42 @@
+// Small scanners for the two kinds of text the tool reads, its configuration
+// and the listings of the outside program. They read words and numbers the
+// way the formatted input of C reads them ("%s", "%d", "%f"), but never
+// depend on the locale and never stop at a fixed field size.
+#ifndef VANTELORIX_TEXT_SCAN_H_
+#define VANTELORIX_TEXT_SCAN_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+/// Blank, tab, line feed, vertical tab, form feed and carriage return.
+inline bool is_scan_space(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+/// A read position in a line of text.
+struct TextCursor {
+  std::string_view text;
+  size_t pos = 0;
+
+  bool at_end() const { return pos >= text.size(); }
+  void skip_space();
+  /// Skips white space, then takes the non-blank run that follows ("%s").
+  /// False when the text ends before a word.
+  bool word(std::string_view* out);
+  /// Skips white space, then an optionally signed integer ("%d"): its sign
+  /// and digits only. Out-of-range values saturate to the 64-bit range and
+  /// then keep their low 32 bits, as the C library of our platform does.
+  bool integer(int32_t* out);
+};
+
+enum class NumberScan { kNone, kOk, kOutOfRange };
+
+/// Skips white space, then a decimal number ("%f"): optional sign, digits,
+/// optional "." and fraction, optional exponent. Only "." is a decimal
+/// point. kOutOfRange means the value lies beyond the 32-bit float range;
+/// `*out` is then the infinity of its sign. A value too small to hold reads
+/// as zero.
+NumberScan scan_float(TextCursor* cursor, float* out);
+
+#endif  // VANTELORIX_TEXT_SCAN_H_

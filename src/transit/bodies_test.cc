@@ -1,0 +1,46 @@
+#include "bodies.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::string> keys(uint32_t tplanets, uint32_t aspects, uint32_t nplanets) {
+  std::vector<std::string> out;
+  for (const Combination& c : selected_combinations(tplanets, aspects, nplanets)) {
+    out.push_back(c.key());
+  }
+  return out;
+}
+
+TEST(BodiesTest, EnumerationOrder) {
+  // Sun and Mars; conjunction, sextile and trine; natal Moon and Ascendant.
+  EXPECT_EQ(keys(0x1 | 0x10, 0x1 | 0x10 | 0x8, 0x2 | 0x2000),
+            (std::vector<std::string>{"Sun Con Moo", "Sun Con Asc", "Sun Sex Moo", "Sun Sex Asc",
+                                      "Sun Tri Moo", "Sun Tri Asc", "Mar Con Moo", "Mar Con Asc",
+                                      "Mar Sex Moo", "Mar Sex Asc", "Mar Tri Moo", "Mar Tri Asc"}));
+}
+
+TEST(BodiesTest, EmptySelectionsAndFullSelection) {
+  EXPECT_TRUE(keys(0, 0x1F, 0xA3FF).empty());
+  EXPECT_TRUE(keys(0x3FD, 0, 0xA3FF).empty());
+  EXPECT_TRUE(keys(0x3FD, 0x1F, 0).empty());
+  // Every transiting body, aspect and natal point: 9 x 5 x 12.
+  std::vector<std::string> all = keys(0x3FD, 0x1F, 0xA3FF);
+  EXPECT_EQ(all.size(), 540u);
+  EXPECT_EQ(all.front(), "Sun Con Sun");
+  EXPECT_EQ(all.back(), "Plu Tri Mid");
+}
+
+TEST(BodiesTest, CodeLookup) {
+  EXPECT_EQ(body_row("Moon"), 1);
+  EXPECT_EQ(body_row("Midheaven"), 11);
+  EXPECT_EQ(body_row("Mo"), -1);
+  EXPECT_EQ(body_row("moon"), -1);
+  EXPECT_EQ(aspect_row("Sextile"), 3);
+  EXPECT_EQ(aspect_row("Trine"), 4);
+}
+
+}  // namespace

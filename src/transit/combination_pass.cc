@@ -1,0 +1,58 @@
+#include "combination_pass.h"
+
+#include "output_table.h"
+
+namespace {
+
+void write_header(const TransitTable& table, std::string* out) {
+  out->append("Date;");
+  for (const Combination& c : table.combinations) {
+    if (table.has_column(c)) append_column_title(c, out);
+  }
+  out->push_back('\n');
+}
+
+void write_row(const TransitTable& table, const Date& date, const DayTransits& day,
+               std::string* out) {
+  out->append(format_date(date)).push_back(';');
+  for (const Combination& c : table.combinations) {
+    if (!table.has_column(c)) continue;
+    // A listing that names a combination twice: its first line counts, so
+    // every row has one cell per column.
+    const TransitReading& reading = day.at(c.index());
+    if (reading.present) {
+      append_power_cell(reading.first_power, out);
+    } else {
+      out->append(kEmptyCell);
+    }
+  }
+  out->push_back('\n');
+}
+
+void pre_scan(TransitTable* table, const DayTransits& day) {
+  for (const Combination& c : table->combinations) {
+    if (table->relevant.contains(c)) continue;
+    const TransitReading& reading = day.at(c.index());
+    // Any line of the day that reaches the threshold makes it relevant;
+    // equal values count.
+    if (reading.present && reading.max_power >= table->threshold) table->relevant.add(c);
+  }
+}
+
+}  // namespace
+
+int combine_aspects(int mode, TransitTable* table, const Date& date, const DayTransits* day,
+                    std::string* out) {
+  switch (mode) {
+    case kHeaderMode:
+      write_header(*table, out);
+      break;
+    case kRowMode:
+      write_row(*table, date, *day, out);
+      break;
+    case kPreScanMode:
+      pre_scan(table, *day);
+      break;
+  }
+  return 0;
+}

@@ -1,0 +1,63 @@
+#include "listing_reader.h"
+
+#include "text_scan.h"
+
+namespace {
+
+// The characters of the "power:" label, which may stand in any number.
+bool is_label_char(char c) {
+  return c == 'p' || c == 'o' || c == 'w' || c == 'e' || c == 'r' || c == ':';
+}
+
+}  // namespace
+
+bool scan_listing_line(std::string_view line, ListingLine* out) {
+  // A line is read as a C string: it ends at a NUL character.
+  line = line.substr(0, line.find('\0'));
+  TextCursor cursor{line};
+  int32_t rank = 0;
+  if (!cursor.integer(&rank)) return false;
+  std::string_view words[13];
+  // Words 2 to 13; the integer was the first.
+  for (int i = 1; i < 13; ++i) {
+    if (!cursor.word(&words[i])) return false;
+  }
+  cursor.skip_space();
+  while (!cursor.at_end() && is_label_char(line[cursor.pos])) ++cursor.pos;
+  float power = 0.0f;
+  if (scan_float(&cursor, &power) != NumberScan::kOk) return false;
+  out->transiting = words[3];
+  out->aspect = words[5];
+  out->natal = words[8];
+  out->power = power;
+  return true;
+}
+
+void DayTransits::add(int combination_index, float power) {
+  TransitReading& reading = readings_[combination_index];
+  if (!reading.present) {
+    reading.present = true;
+    reading.first_power = power;
+    reading.max_power = power;
+  } else if (power > reading.max_power) {
+    reading.max_power = power;
+  }
+}
+
+void read_listing(std::string_view text, DayTransits* day) {
+  day->clear();
+  size_t pos = 0;
+  ListingLine captured;
+  while (pos < text.size()) {
+    size_t newline = text.find('\n', pos);
+    size_t end = newline == std::string_view::npos ? text.size() : newline;
+    std::string_view line = text.substr(pos, end - pos);
+    pos = end + 1;
+    if (!scan_listing_line(line, &captured)) continue;
+    int tp = body_row(captured.transiting);
+    int asp = aspect_row(captured.aspect);
+    int np = body_row(captured.natal);
+    if (tp < 0 || tp >= kTransitingRows || asp < 0 || np < 0) continue;
+    day->add(Combination{tp, asp, np}.index(), captured.power);
+  }
+}

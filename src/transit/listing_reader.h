@@ -1,0 +1,57 @@
+// Reading the transit listing that the outside program writes for one day.
+//
+// A transit line looks like
+//   "  1: trans   Pluto (Cap) Con natal (Cap) Sun       - app 0:32' - power: 350.00"
+// and is read by position: a leading integer, then words of which the 4th is
+// the transiting body, the 6th the aspect and the 9th the natal point, four
+// more words, an optional "power:" label and the power. Only the first three
+// characters of the three named words count. Any line that does not fit is
+// passed over, so headings and blank lines do no harm.
+//
+// A day's listing is read once; its transits are kept by combination, so
+// every combination is answered without reading the listing again.
+#ifndef VANTELORIX_TRANSIT_LISTING_READER_H_
+#define VANTELORIX_TRANSIT_LISTING_READER_H_
+
+#include <array>
+#include <string_view>
+
+#include "bodies.h"
+
+/// The captures of one transit line.
+struct ListingLine {
+  std::string_view transiting;  // the 4th word
+  std::string_view aspect;      // the 6th word
+  std::string_view natal;       // the 9th word
+  float power = 0.0f;
+};
+
+/// Reads one line (without or with its line end). False when the line does
+/// not fit the layout up to and including a finite power.
+bool scan_listing_line(std::string_view line, ListingLine* out);
+
+/// What a day's listing says of one combination.
+struct TransitReading {
+  bool present = false;
+  float first_power = 0.0f;  // the power of the first line naming it
+  float max_power = 0.0f;    // the highest power of the lines naming it
+};
+
+/// The transits of one day's listing, by combination.
+class DayTransits {
+ public:
+  void clear() { readings_.fill(TransitReading{}); }
+  void add(int combination_index, float power);
+  const TransitReading& at(int combination_index) const {
+    return readings_[combination_index];
+  }
+
+ private:
+  std::array<TransitReading, kCombinationSlots> readings_{};
+};
+
+/// Reads a whole listing into `day`, which is cleared first. Lines end with
+/// LF; a CR before it is white space like any other.
+void read_listing(std::string_view text, DayTransits* day);
+
+#endif  // VANTELORIX_TRANSIT_LISTING_READER_H_

@@ -1,0 +1,27 @@
+// The output table: a semicolon-separated text with decimal commas, one
+// column per combination and one row per sampled day. Every field, the last
+// of a line included, is followed by ";". Spreadsheets in decimal-comma
+// locales open it as it is.
+#ifndef VANTELORIX_TRANSIT_OUTPUT_TABLE_H_
+#define VANTELORIX_TRANSIT_OUTPUT_TABLE_H_
+
+#include <string>
+
+#include "bodies.h"
+
+/// The power as two decimals with a decimal comma: 7.5 gives "7,50",
+/// -0.5 gives "-0,50". A text that rounds to zero has no minus sign. The
+/// float is widened to double first, so 0.005 (held just below) gives
+/// "0,00". Appends to `out`.
+void append_power_text(float power, std::string* out);
+
+/// The cell of a power: the power text and ";".
+void append_power_cell(float power, std::string* out);
+
+/// The cell of a combination the day's listing does not name.
+constexpr const char* kEmptyCell = "0,00;";
+
+/// The column title, "\"tSun Con nMoo\";".
+void append_column_title(const Combination& c, std::string* out);
+
+#endif  // VANTELORIX_TRANSIT_OUTPUT_TABLE_H_

@@ -1,0 +1,82 @@
+// In-memory stand-ins for the seams: a file system held in a map, and a
+// command runner that records the command lines it is given and lets the
+// test play the outside program.
+#ifndef VANTELORIX_TESTS_FAKES_H_
+#define VANTELORIX_TESTS_FAKES_H_
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "command_runner.h"
+#include "file_system.h"
+
+class FakeFileSystem : public FileSystem {
+ public:
+  std::map<std::string, std::string> files;
+  bool fail_close = false;    // the table's close reports an error
+  bool fail_rename = false;
+  int temp_files_made = 0;
+
+  bool read_file(const std::string& path, std::string* contents) override {
+    auto it = files.find(path);
+    if (it == files.end()) return false;
+    *contents = it->second;
+    return true;
+  }
+  bool can_read(const std::string& path) override { return files.count(path) > 0; }
+  void remove_file(const std::string& path) override { files.erase(path); }
+  std::unique_ptr<WritableFile> create_temp_beside(const std::string& target,
+                                                   std::string* temp_path) override {
+    if (target.empty()) return nullptr;
+    *temp_path = target + ".tmp" + std::to_string(++temp_files_made);
+    files[*temp_path] = "";
+    return std::make_unique<File>(this, *temp_path);
+  }
+  bool rename_file(const std::string& from, const std::string& to) override {
+    if (fail_rename || !files.count(from)) return false;
+    files[to] = files[from];
+    files.erase(from);
+    return true;
+  }
+
+ private:
+  class File : public WritableFile {
+   public:
+    File(FakeFileSystem* fs, std::string path) : fs_(fs), path_(std::move(path)) {}
+    void write(std::string_view text) override { fs_->files[path_].append(text); }
+    bool close() override { return !fs_->fail_close; }
+
+   private:
+    FakeFileSystem* fs_;
+    std::string path_;
+  };
+};
+
+class FakeCommandRunner : public CommandRunner {
+ public:
+  /// Plays the program: called with the words of each command line when it
+  /// is started.
+  std::function<void(const std::vector<std::string>&)> program;
+  std::vector<std::string> command_lines;
+  bool fail_start = false;
+  int waits = 0;
+
+  bool start(const std::vector<std::string>& argv, int* job, std::string* error) override {
+    if (fail_start) {
+      *error = "No such file or directory";
+      return false;
+    }
+    std::string line;
+    for (const std::string& word : argv) line += (line.empty() ? "" : " ") + word;
+    command_lines.push_back(line);
+    if (program) program(argv);
+    *job = static_cast<int>(command_lines.size());
+    return true;
+  }
+  void wait(int) override { ++waits; }
+};
+
+#endif  // VANTELORIX_TESTS_FAKES_H_
