@@ -1,0 +1,93 @@
+#include "command_line.h"
+
+#include <filesystem>
+
+namespace report {
+
+const char kUsage[] =
+    "usage: vantelorix-report TABLE [-o REPORT.html] [--csv SUMMARY.csv]\n"
+    "\n"
+    "Reads a table written by vantelorix and finds, for each transit, the\n"
+    "windows of consecutive sampled days with power above zero: first day,\n"
+    "peak day, peak power, last day.\n"
+    "\n"
+    "  -o, --output REPORT.html  the HTML report (default: TABLE with .html)\n"
+    "  --csv SUMMARY.csv         also write the window summary, ';'-separated\n"
+    "  -h, --help                show this help\n";
+
+namespace {
+
+// Accepts "--name VALUE" and "--name=VALUE".
+bool TakeValue(const std::vector<std::string>& args, size_t* i,
+               const std::string& flag, std::string* value, std::string* error) {
+  const std::string& arg = args[*i];
+  if (arg.size() > flag.size() && arg.compare(0, flag.size() + 1, flag + "=") == 0) {
+    *value = arg.substr(flag.size() + 1);
+  } else if (*i + 1 < args.size()) {
+    *value = args[++*i];
+  } else {
+    *error = "missing file name after " + arg;
+    return false;
+  }
+  if (value->empty()) {
+    *error = "empty file name after " + flag;
+    return false;
+  }
+  return true;
+}
+
+bool IsFlag(const std::string& arg, const std::string& flag) {
+  return arg == flag || arg.rfind(flag + "=", 0) == 0;
+}
+
+}  // namespace
+
+std::optional<Options> ParseCommandLine(const std::vector<std::string>& args,
+                                        std::string* error) {
+  Options options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "-h" || arg == "--help") {
+      options.help = true;
+      return options;
+    }
+    std::string* target = nullptr;
+    std::string flag;
+    if (IsFlag(arg, "-o")) {
+      target = &options.report_path, flag = "-o";
+    } else if (IsFlag(arg, "--output")) {
+      target = &options.report_path, flag = "--output";
+    } else if (IsFlag(arg, "--csv")) {
+      target = &options.csv_path, flag = "--csv";
+    }
+    if (target) {
+      if (!target->empty()) {
+        *error = flag + " given twice";
+        return std::nullopt;
+      }
+      if (!TakeValue(args, &i, flag, target, error)) return std::nullopt;
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      *error = "unknown option " + arg;
+      return std::nullopt;
+    } else if (options.table_path.empty()) {
+      options.table_path = arg;
+    } else {
+      *error = "more than one table given: " + options.table_path + " and " + arg;
+      return std::nullopt;
+    }
+  }
+  if (options.table_path.empty()) {
+    *error = "no table given";
+    return std::nullopt;
+  }
+  if (options.report_path.empty()) {
+    options.report_path = DefaultReportPath(options.table_path);
+  }
+  return options;
+}
+
+std::string DefaultReportPath(const std::string& table_path) {
+  return std::filesystem::path(table_path).replace_extension(".html").string();
+}
+
+}  // namespace report

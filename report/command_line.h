@@ -1,0 +1,32 @@
+// What the user asked for on the command line:
+//   vantelorix-report TABLE [-o REPORT.html] [--csv SUMMARY.csv]
+// The report defaults to the table's path with its extension replaced by
+// .html, so "runs/chart.csv" gives "runs/chart.html".
+#ifndef VANTELORIX_REPORT_COMMAND_LINE_H_
+#define VANTELORIX_REPORT_COMMAND_LINE_H_
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace report {
+
+struct Options {
+  std::string table_path;
+  std::string report_path;
+  std::string csv_path;  // empty: no summary file
+  bool help = false;
+};
+
+extern const char kUsage[];
+
+// args excludes the program name. Returns nothing, with a one-line reason in
+// error, for arguments that do not make sense.
+std::optional<Options> ParseCommandLine(const std::vector<std::string>& args,
+                                        std::string* error);
+
+std::string DefaultReportPath(const std::string& table_path);
+
+}  // namespace report
+
+#endif  // VANTELORIX_REPORT_COMMAND_LINE_H_

@@ -1,0 +1,66 @@
+#include "command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace report {
+namespace {
+
+TEST(CommandLineTest, AcceptsTheDocumentedForms) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string table, report, csv;
+  } cases[] = {
+      {{"chart.csv"}, "chart.csv", "chart.html", ""},
+      {{"chart.csv", "-o", "out.html"}, "chart.csv", "out.html", ""},
+      {{"-o", "out.html", "chart.csv"}, "chart.csv", "out.html", ""},
+      {{"chart.csv", "--output=out.html", "--csv", "sum.csv"}, "chart.csv", "out.html", "sum.csv"},
+      {{"chart.csv", "--csv=sum.csv"}, "chart.csv", "chart.html", "sum.csv"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    std::optional<Options> options = ParseCommandLine(c.args, &error);
+    ASSERT_TRUE(options) << c.args[0] << ": " << error;
+    EXPECT_EQ(options->table_path, c.table) << error;
+    EXPECT_EQ(options->report_path, c.report) << c.args.size();
+    EXPECT_EQ(options->csv_path, c.csv) << c.args.size();
+    EXPECT_FALSE(options->help);
+  }
+}
+
+TEST(CommandLineTest, RejectsWrongArguments) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  } cases[] = {
+      {{}, "no table given"},
+      {{"-o", "out.html"}, "no table given"},
+      {{"chart.csv", "-o"}, "missing file name after -o"},
+      {{"chart.csv", "--csv="}, "empty file name after --csv"},
+      {{"chart.csv", "--pdf"}, "unknown option --pdf"},
+      {{"a.csv", "b.csv"}, "more than one table given: a.csv and b.csv"},
+      {{"a.csv", "-o", "x.html", "-o", "y.html"}, "-o given twice"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseCommandLine(c.args, &error)) << c.error;
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+TEST(CommandLineTest, HelpStopsReadingFurtherArguments) {
+  std::string error;
+  std::optional<Options> options = ParseCommandLine({"--pdf", "--help"}, &error);
+  EXPECT_FALSE(options) << "an unknown option before --help is still an error";
+  options = ParseCommandLine({"chart.csv", "-h"}, &error);
+  ASSERT_TRUE(options);
+  EXPECT_TRUE(options->help);
+}
+
+TEST(CommandLineTest, DefaultReportReplacesTheExtension) {
+  EXPECT_EQ(DefaultReportPath("chart.csv"), "chart.html");
+  EXPECT_EQ(DefaultReportPath("runs/chart"), "runs/chart.html");
+  EXPECT_EQ(DefaultReportPath("my.runs/chart.v2.csv"), "my.runs/chart.v2.html");
+}
+
+}  // namespace
+}  // namespace report

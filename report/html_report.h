@@ -1,0 +1,27 @@
+// The report page: one self-contained HTML file (styles inline, charts as
+// inline SVG, no scripts, nothing fetched) that opens offline in any
+// browser. It shows the table's range, the windows by peak date, the
+// overview chart and one chart per column. A table without rows or without
+// columns gives a page that says so instead of empty charts.
+#ifndef VANTELORIX_REPORT_HTML_REPORT_H_
+#define VANTELORIX_REPORT_HTML_REPORT_H_
+
+#include <string>
+#include <vector>
+
+#include "table.h"
+#include "windows.h"
+
+namespace report {
+
+// windows in the order the summary should list them (see SortByPeak);
+// source_name is how the page names the table, e.g. its file name.
+std::string HtmlReport(const Table& table, const std::vector<Window>& windows,
+                       const std::string& source_name);
+
+// "every day", "every 7 days" or "at uneven steps", from the row dates.
+std::string SamplingDescription(const Table& table);
+
+}  // namespace report
+
+#endif  // VANTELORIX_REPORT_HTML_REPORT_H_

@@ -1,0 +1,24 @@
+// vantelorix-report: turns a table written by vantelorix into the windows of
+// each transit (first day, peak, last day) and an HTML report with charts.
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+#include "run_report.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  std::optional<report::Options> options = report::ParseCommandLine(args, &error);
+  if (!options) {
+    std::cerr << "vantelorix-report: " << error << "\n\n" << report::kUsage;
+    return 1;
+  }
+  if (options->help) {
+    std::cout << report::kUsage;
+    return 0;
+  }
+  return report::RunReport(*options, std::cout, std::cerr);
+}

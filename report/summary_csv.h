@@ -1,0 +1,22 @@
+// The window summary as a file in the table's own conventions: ';' after
+// every field, dates as d.m.yyyy, powers with a decimal comma, transit titles
+// in double quotes, LF line ends. One line per window, in the order given.
+#ifndef VANTELORIX_REPORT_SUMMARY_CSV_H_
+#define VANTELORIX_REPORT_SUMMARY_CSV_H_
+
+#include <string>
+#include <vector>
+
+#include "table.h"
+#include "windows.h"
+
+namespace report {
+
+// "start", "end", "both" or "" for a window the range does not cut off.
+const char* CutOffName(const Window& window);
+
+std::string SummaryCsv(const Table& table, const std::vector<Window>& windows);
+
+}  // namespace report
+
+#endif  // VANTELORIX_REPORT_SUMMARY_CSV_H_

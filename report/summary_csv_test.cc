@@ -1,0 +1,46 @@
+#include "summary_csv.h"
+
+#include <gtest/gtest.h>
+
+namespace report {
+namespace {
+
+TEST(SummaryCsvTest, WritesOneLinePerWindowInTheTableConventions) {
+  ParseError error;
+  std::optional<Table> table = ParseTable(
+      "Date;\"tSun Con nMoo\";\"tMar Squ nAsc\";\n"
+      "1.1.2000;0,00;1,25;\n"
+      "3.1.2000;7,50;0,00;\n"
+      "5.1.2000;8,10;0,00;\n"
+      "7.1.2000;0,00;0,00;\n",
+      &error);
+  ASSERT_TRUE(table) << error.message;
+  std::vector<Window> windows = FindWindows(*table);
+  SortByPeak(&windows);
+  EXPECT_EQ(SummaryCsv(*table, windows),
+            "Transit;First day;Peak day;Peak power;Last day;Sampled days;Cut off;\n"
+            "\"tMar Squ nAsc\";1.1.2000;1.1.2000;1,25;1.1.2000;1;start;\n"
+            "\"tSun Con nMoo\";3.1.2000;5.1.2000;8,10;5.1.2000;2;;\n");
+}
+
+TEST(SummaryCsvTest, NamesEachKindOfCutOff) {
+  struct Case {
+    bool start, end;
+    const char* name;
+  } cases[] = {{false, false, ""}, {true, false, "start"}, {false, true, "end"},
+               {true, true, "both"}};
+  for (const Case& c : cases) {
+    Window w;
+    w.cut_at_start = c.start;
+    w.cut_at_end = c.end;
+    EXPECT_STREQ(CutOffName(w), c.name) << c.start << c.end;
+  }
+}
+
+TEST(SummaryCsvTest, NoWindowsGivesTheHeaderAlone) {
+  EXPECT_EQ(SummaryCsv(Table{}, {}),
+            "Transit;First day;Peak day;Peak power;Last day;Sampled days;Cut off;\n");
+}
+
+}  // namespace
+}  // namespace report

@@ -1,0 +1,28 @@
+// The report's charts, written as inline SVG so the page needs no scripts,
+// fonts or network to show them: one overview of every column's power
+// against date with a legend, and one small chart per column with its
+// windows shaded and their peaks marked (hollow when the range cuts the
+// window off). Colours come from the palette, ticks from axis_ticks.
+#ifndef VANTELORIX_REPORT_SVG_CHART_H_
+#define VANTELORIX_REPORT_SVG_CHART_H_
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "table.h"
+#include "windows.h"
+
+namespace report {
+
+// <svg class="chart overview">…</svg>; the table must have at least one row.
+std::string OverviewChart(const Table& table);
+
+// <svg class="chart transit">…</svg> for one column; windows may hold every
+// column's windows, only this column's are drawn.
+std::string TransitChart(const Table& table, size_t column,
+                         const std::vector<Window>& windows);
+
+}  // namespace report
+
+#endif  // VANTELORIX_REPORT_SVG_CHART_H_

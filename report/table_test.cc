@@ -1,0 +1,104 @@
+#include "table.h"
+
+#include <gtest/gtest.h>
+
+namespace report {
+namespace {
+
+Table MustParse(std::string_view text) {
+  ParseError error;
+  std::optional<Table> table = ParseTable(text, &error);
+  EXPECT_TRUE(table.has_value())
+      << "line " << error.line << ": " << error.message << "\nin:\n" << text;
+  return table.value_or(Table{});
+}
+
+TEST(TableTest, ReadsTheExampleTable) {
+  Table t = MustParse(
+      "Date;\"tSun Con nMoo\";\"tMer Con nMoo\";\n"
+      "3.1.2000;7,50;0,00;\n"
+      "4.1.2000;8,10;0,00;\n");
+  ASSERT_EQ(t.titles, (std::vector<std::string>{"tSun Con nMoo", "tMer Con nMoo"}));
+  ASSERT_EQ(t.rows(), 2u);
+  EXPECT_EQ(t.dates[0], (Date{3, 1, 2000}));
+  EXPECT_EQ(t.dates[1], (Date{4, 1, 2000}));
+  EXPECT_DOUBLE_EQ(t.power(0, 0), 7.5);
+  EXPECT_DOUBLE_EQ(t.power(1, 0), 8.1);
+  EXPECT_DOUBLE_EQ(t.power(1, 1), 0.0);
+}
+
+TEST(TableTest, ReadsNegativeAndLargePowers) {
+  Table t = MustParse(
+      "Date;\"tMar Squ nAsc\";\n"
+      "1.1.2000;-0,50;\n"
+      "8.1.2000;1234567,50;\n"
+      "15.1.2000;-12,00;\n");
+  ASSERT_EQ(t.rows(), 3u);
+  EXPECT_DOUBLE_EQ(t.power(0, 0), -0.5) << "-0,50";
+  EXPECT_DOUBLE_EQ(t.power(1, 0), 1234567.5) << "1234567,50";
+  EXPECT_DOUBLE_EQ(t.power(2, 0), -12.0) << "-12,00";
+}
+
+TEST(TableTest, CrLfReadsLikeLf) {
+  const char* lf = "Date;\"tSun Con nMoo\";\n3.1.2000;7,50;\n4.1.2000;0,00;\n";
+  const char* crlf =
+      "Date;\"tSun Con nMoo\";\r\n3.1.2000;7,50;\r\n4.1.2000;0,00;\r\n";
+  Table a = MustParse(lf);
+  Table b = MustParse(crlf);
+  EXPECT_EQ(a.titles, b.titles);
+  EXPECT_EQ(a.dates, b.dates);
+  EXPECT_EQ(a.powers, b.powers);
+}
+
+TEST(TableTest, ToleratesMissingFinalLineEndByteOrderMarkAndTrailingBlankLines) {
+  for (const char* text :
+       {"Date;\"tSun Con nMoo\";\n3.1.2000;7,50;",
+        "\xEF\xBB\xBF" "Date;\"tSun Con nMoo\";\n3.1.2000;7,50;\n",
+        "Date;\"tSun Con nMoo\";\n3.1.2000;7,50;\n\n\r\n"}) {
+    Table t = MustParse(text);
+    EXPECT_EQ(t.rows(), 1u) << text;
+    EXPECT_EQ(t.columns(), 1u) << text;
+  }
+}
+
+TEST(TableTest, HeaderOnlyAndNoColumnsAreTables) {
+  Table header_only = MustParse("Date;\"tSun Con nMoo\";\n");
+  EXPECT_EQ(header_only.columns(), 1u);
+  EXPECT_EQ(header_only.rows(), 0u);
+
+  Table no_columns = MustParse("Date;\n3.1.2000;\n4.1.2000;\n");
+  EXPECT_EQ(no_columns.columns(), 0u);
+  EXPECT_EQ(no_columns.rows(), 2u);
+}
+
+TEST(TableTest, MalformedInputNamesTheLineAndWhatWasExpected) {
+  const std::string header = "Date;\"tSun Con nMoo\";\"tMer Con nMoo\";\n";
+  struct Case {
+    std::string text;
+    size_t line;
+    std::string message;
+  } cases[] = {
+      {"", 1, "expected the header of a Vantelorix table, starting with \"Date;\", found \"\""},
+      {"Datum;\"x\";\n", 1, "expected the header of a Vantelorix table, starting with \"Date;\", found \"Datum;\"x\";\""},
+      {"Date;tSun Con nMoo;\n", 1, "expected column 1 as a title in double quotes followed by ';', found \"tSun Con nMoo;\""},
+      {"Date;\"tSun Con nMoo\"\n", 1, "expected column 1 as a title in double quotes followed by ';', found \"\"tSun Con nMoo\"\""},
+      {"Date;\"a\";\"\";\n", 1, "expected column 2 to have a title, found \"\""},
+      {header + "3.1.2000;7,50;0,00\n", 2, "expected every field to be followed by ';', but the line ends with \"0,00\""},
+      {header + "3.1.2000;7,50;0,00;\n3.13.2000;1,00;0,00;\n", 3, "expected a date as d.m.yyyy followed by ';', found \"3.13.2000\""},
+      {header + "3.1.2000;7.50;0,00;\n", 2, "expected a power like 7,50 or -0,50 in cell 1 (\"tSun Con nMoo\"), found \"7.50\""},
+      {header + "3.1.2000;7,50;\n", 2, "expected 2 cells after the date, as in the header, found 1"},
+      {header + "3.1.2000;7,50;0,00;1,00;\n", 2, "expected 2 cells after the date, as in the header, found more, from \"1,00;\""},
+      {header + "3.1.2000;7,50;0,00;\n3.1.2000;7,50;0,00;\n", 3, "expected a date after 3.1.2000 (rows are in date order), found 3.1.2000"},
+      {header + "3.1.2000;7,50;0,00;\n\n4.1.2000;7,50;0,00;\n", 3, "expected a row starting with a date as d.m.yyyy followed by ';', found an empty line"},
+      {header + "3.1.2000;;0,00;\n", 2, "expected a power like 7,50 or -0,50 in cell 1 (\"tSun Con nMoo\"), found \"\""},
+  };
+  for (const Case& c : cases) {
+    ParseError error;
+    EXPECT_FALSE(ParseTable(c.text, &error).has_value()) << c.text;
+    EXPECT_EQ(error.line, c.line) << c.text;
+    EXPECT_EQ(error.message, c.message) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace report

@@ -1,0 +1,14 @@
+#include "xml_escape.h"
+
+#include <gtest/gtest.h>
+
+namespace report {
+namespace {
+
+TEST(XmlEscapeTest, EscapesMarkupCharacters) {
+  EXPECT_EQ(EscapeXml("tSun Con nMoo"), "tSun Con nMoo");
+  EXPECT_EQ(EscapeXml("a<b>&\"c'"), "a&lt;b&gt;&amp;&quot;c&#39;");
+}
+
+}  // namespace
+}  // namespace report
