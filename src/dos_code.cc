@@ -1,5 +1,6 @@
 #include "dos_code.h"
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -15,6 +16,8 @@
 namespace {
 
 constexpr int kProgressMarks = 50;
+// More runs at once than this only crowd the machine.
+constexpr unsigned kMaxParallelRuns = 64;
 
 // The table being written: a temporary file beside the target that replaces
 // it only once complete, so that a failed run never costs an earlier table.
@@ -51,7 +54,9 @@ class Run {
   void count_days();
   void create_table();
   void run_pass(int mode);
-  void start_day(const PassSettings& pass, const Date& date, unsigned slot, int* job);
+  bool start_day(const PassSettings& pass, const Date& date, unsigned slot, int* job,
+                 std::string* failure);
+  std::string listing_path(unsigned slot) const;
   void finish_day(int mode, const Date& date, unsigned slot);
   void advance_progress();
   void close_table();
@@ -99,7 +104,7 @@ void Run::read_config(const std::string& config_path) {
   read_configuration(text, config_path, &s_, env_.console, env_.fs);
   finish_configuration(&s_, env_.console);
   slots_ = s_.parallel_runs == 0 ? env_.cores : s_.parallel_runs;
-  if (slots_ == 0) slots_ = 1;
+  slots_ = std::min(std::max(slots_, 1u), kMaxParallelRuns);
 }
 
 void Run::count_days() {
@@ -122,7 +127,8 @@ void Run::create_table() {
 }
 
 // Keeps up to `slots_` runs going; the listings are read strictly in date
-// order, so what the user sees is the same for any number of slots.
+// order, so what the user sees is the same for any number of slots. A day
+// whose run could not be started fails in its turn, after the days before it.
 void Run::run_pass(int mode) {
   PassSettings pass{mode, &s_.input_data, &s_.astrolog_datfile};
   if (mode == kRowMode) pass = PassSettings{mode, &s_.astrolog_datfile, &s_.input_data};
@@ -133,6 +139,7 @@ void Run::run_pass(int mode) {
     Date date;
     unsigned slot;
     int job;
+    std::string start_failure;
   };
   std::deque<Running> running;
   std::vector<unsigned> free_slots;
@@ -140,52 +147,53 @@ void Run::run_pass(int mode) {
   Date next = s_.start;
   bool more = !end_reached(next, s_.end);
 
-  auto wait_for_all = [&] {
-    for (const Running& r : running) env_.runner->wait(r.job);
-    running.clear();
-  };
   try {
     while (more || !running.empty()) {
       while (more && !free_slots.empty()) {
-        unsigned slot = free_slots.back();
-        int job = 0;
-        start_day(pass, next, slot, &job);
+        Running day{next, free_slots.back(), 0, ""};
         free_slots.pop_back();
-        running.push_back(Running{next, slot, job});
+        if (!start_day(pass, next, day.slot, &day.job, &day.start_failure)) more = false;
+        running.push_back(day);
         advance_by_interval(&next, s_.end, s_.interval);
-        more = !end_reached(next, s_.end);
+        more = more && !end_reached(next, s_.end);
       }
       Running oldest = running.front();
       running.pop_front();
+      if (!oldest.start_failure.empty()) throw ErrorExit(oldest.start_failure);
       env_.runner->wait(oldest.job);
       finish_day(mode, oldest.date, oldest.slot);
       free_slots.push_back(oldest.slot);
     }
   } catch (...) {
     // A failure stops the run once the runs under way have ended.
-    wait_for_all();
+    for (const Running& r : running) {
+      if (r.start_failure.empty()) env_.runner->wait(r.job);
+    }
     throw;
   }
 }
 
-void Run::start_day(const PassSettings& pass, const Date& date, unsigned slot, int* job) {
-  std::string listing = slots_ == 1 ? s_.astrolog_output : slot_listing_path(s_.astrolog_output, slot);
+std::string Run::listing_path(unsigned slot) const {
+  return slots_ == 1 ? s_.astrolog_output : slot_listing_path(s_.astrolog_output, slot);
+}
+
+bool Run::start_day(const PassSettings& pass, const Date& date, unsigned slot, int* job,
+                    std::string* failure) {
+  std::string listing = listing_path(slot);
   // A run that writes no listing must not leave an older day's to be read.
   env_.fs->remove_file(listing);
   std::string def_sys_string =
       astrolog_command_line(s_.commandline, *pass.first_file, *pass.second_file, date, listing);
   std::vector<std::string> argv = split_command_line(def_sys_string);
   std::string error;
-  if (!env_.runner->start(argv, job, &error)) {
-    throw ErrorExit("\nError: Could not start Astrolog: " + s_.commandline + "\n   " + error +
-                    "\nPlease check astrolog_commandline= in the configuration file.\n");
-  }
+  if (env_.runner->start(argv, job, &error)) return true;
+  *failure = "\nError: Could not start Astrolog: " + s_.commandline + "\n   " + error +
+             "\nPlease check astrolog_commandline= in the configuration file.\n";
+  return false;
 }
 
 void Run::finish_day(int mode, const Date& date, unsigned slot) {
-  const std::string& listing =
-      slots_ == 1 ? s_.astrolog_output : slot_listing_path(s_.astrolog_output, slot);
-  if (!env_.fs->read_file(listing, &listing_text_)) {
+  if (!env_.fs->read_file(listing_path(slot), &listing_text_)) {
     throw ErrorExit(
         "\nAn error occured when I tried to open the Astrolog output file.\n"
         "Please check filename and path.\n");

@@ -43,15 +43,22 @@ long decimal_exponent(std::string_view number) {
 }  // namespace
 
 void TextCursor::skip_space() {
-  while (pos < text.size() && is_scan_space(text[pos])) ++pos;
+  const char* p = text.data() + pos;
+  const char* end = text.data() + text.size();
+  while (p < end && is_scan_space(*p)) ++p;
+  pos = static_cast<size_t>(p - text.data());
 }
 
 bool TextCursor::word(std::string_view* out) {
-  skip_space();
-  size_t start = pos;
-  while (pos < text.size() && !is_scan_space(text[pos])) ++pos;
-  if (pos == start) return false;
-  *out = text.substr(start, pos - start);
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  const char* p = begin + pos;
+  while (p < end && is_scan_space(*p)) ++p;
+  const char* start = p;
+  while (p < end && !is_scan_space(*p)) ++p;
+  pos = static_cast<size_t>(p - begin);
+  if (p == start) return false;
+  *out = std::string_view(start, static_cast<size_t>(p - start));
   return true;
 }
 

@@ -11,7 +11,12 @@
 
 /// Blank, tab, line feed, vertical tab, form feed and carriage return.
 inline bool is_scan_space(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+  // Every listing character passes here, so this is one test, not six.
+  constexpr uint64_t kSpaces = (uint64_t{1} << ' ') | (uint64_t{1} << '\t') |
+                               (uint64_t{1} << '\n') | (uint64_t{1} << '\v') |
+                               (uint64_t{1} << '\f') | (uint64_t{1} << '\r');
+  unsigned char u = static_cast<unsigned char>(c);
+  return u <= ' ' && ((uint64_t{1} << u) & kSpaces) != 0;
 }
 
 /// A read position in a line of text.

@@ -1,6 +1,7 @@
 // End-to-end: the built vantelorix in a temporary folder, with the fake
 // engine standing in for Astrolog. Console, exit code, table and the
 // engine's recorded command lines are compared byte for byte.
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -271,6 +272,68 @@ TEST_F(EndToEnd, MissingIntervalBecomesOne) {
                           "Calculating number of astrolog tables I will need to read...3\n"),
             std::string::npos)
       << r.output;
+}
+
+}  // namespace
+
+namespace {
+
+class ParallelEndToEnd : public EndToEnd {
+ protected:
+  // Console and table of a run with `n` runs at a time; the key's own echo
+  // line is taken out of the console.
+  std::pair<std::string, std::string> run_with(unsigned n, const std::string& smart) {
+    dir.write("run.vxc", config(smart, "date_end= 12 2 2000\nparallel_runs= " +
+                                           std::to_string(n) + "\n"));
+    ProcessResult r = run();
+    std::string echo = "Parallel runs: " + std::to_string(n) + "\n";
+    size_t at = r.output.find(echo);
+    EXPECT_NE(at, std::string::npos) << n;
+    if (at != std::string::npos) r.output.erase(at, echo.size());
+    std::string table = dir.exists("table.csv") ? dir.read("table.csv") : "(none)";
+    return {r.output + "exit " + std::to_string(r.exit_code), table};
+  }
+};
+
+TEST_F(ParallelEndToEnd, SameConsoleAndTableForAnyNumberOfRuns) {
+  write_three_days();
+  for (int day = 2; day <= 11; ++day) {
+    dir.write("listings/" + std::to_string(day) + ".2.2000.txt",
+              transit_line(1, "Sun", "Con", day % 3 ? "Sun" : "Moon", "6.00") +
+                  transit_line(2, "Mars", "Con", "Sun", day % 2 ? "1.25" : "8.50"));
+  }
+  for (const char* smart : {"1", "0"}) {
+    std::remove(dir.file("table.csv").c_str());
+    auto one = run_with(1, smart);
+    EXPECT_NE(one.first.find("Done."), std::string::npos) << one.first;
+    for (unsigned n : {2u, 5u}) {
+      std::remove(dir.file("table.csv").c_str());
+      auto many = run_with(n, smart);
+      EXPECT_EQ(many.first, one.first) << n << " smart " << smart;
+      EXPECT_EQ(many.second, one.second) << n << " smart " << smart;
+    }
+  }
+  // Each slot writes a listing of its own beside the configured one.
+  EXPECT_TRUE(dir.exists("out-5.txt"));
+}
+
+TEST_F(ParallelEndToEnd, FailureOnADayStopsAsWithOneRun) {
+  write_three_days();
+  for (int day = 3; day <= 11; ++day) {
+    dir.write("listings/" + std::to_string(day) + ".2.2000.txt",
+              transit_line(1, "Sun", "Con", "Sun", "6.00"));
+  }
+  // 2.2.2000 gets no listing.
+  dir.write("table.csv", "earlier work\n");
+  auto one = run_with(1, "1");
+  EXPECT_NE(one.first.find("An error occured when I tried to open the Astrolog output file."),
+            std::string::npos);
+  for (unsigned n : {2u, 5u}) {
+    dir.write("table.csv", "earlier work\n");
+    auto many = run_with(n, "1");
+    EXPECT_EQ(many.first, one.first) << n;
+    EXPECT_EQ(dir.read("table.csv"), "earlier work\n") << n;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #define VANTELORIX_TRANSIT_OUTPUT_TABLE_H_
 
 #include <string>
+#include <string_view>
 
 #include "bodies.h"
 
@@ -19,7 +20,7 @@ void append_power_text(float power, std::string* out);
 void append_power_cell(float power, std::string* out);
 
 /// The cell of a combination the day's listing does not name.
-constexpr const char* kEmptyCell = "0,00;";
+constexpr std::string_view kEmptyCell = "0,00;";
 
 /// The column title, "\"tSun Con nMoo\";".
 void append_column_title(const Combination& c, std::string* out);

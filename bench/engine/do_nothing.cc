@@ -1,0 +1,2 @@
+// The baseline: a program that only starts and ends.
+int main() { return 0; }

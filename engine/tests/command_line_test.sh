@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# transit-engine started as Vantelorix starts it, and its failures: each case
+# gives the switches, the exit code wanted and a text the output must hold.
+# Usage: command_line_test.sh PATH/TO/transit-engine PATH/TO/examples
+set -u
+engine=$(realpath "$1")
+examples=$(realpath "$2")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+cp "$examples/demo-chart.dat" chart.dat
+cp "$examples/demo-settings.dat" settings.dat
+printf -- '-qa 13 1 2000 0:00 0 0 0\n' > bad-month.dat
+
+passed=0
+failed=0
+check() {  # name, wanted exit code, wanted text (in stdout+stderr), switches...
+  local name=$1 want_rc=$2 want_text=$3
+  shift 3
+  rm -f listing.txt
+  "$engine" "$@" > out.txt 2> err.txt
+  local rc=$?
+  local problem=""
+  [ "$rc" -eq "$want_rc" ] || problem="exit code $rc, wanted $want_rc"
+  grep -qF -- "$want_text" out.txt err.txt listing.txt 2>/dev/null || problem="$problem; no \"$want_text\""
+  if [ "$want_rc" -ne 0 ]; then
+    [ ! -e listing.txt ] || problem="$problem; listing written on failure"
+    [ -s out.txt ] && problem="$problem; standard output not empty on failure"
+  fi
+  if [ -z "$problem" ]; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "FAIL $name: $problem"
+    sed 's/^/  stderr: /' err.txt
+  fi
+}
+
+check "as Vantelorix sends it" 0 "power:" \
+  -i chart.dat -i settings.dat -T 1 1 2027 -R -os listing.txt
+check "files in the other order" 0 "trans   Pluto (Aqu) Con natal (Aqu) Moon" \
+  -i settings.dat -i chart.dat -T 1 1 2027 -R -os listing.txt
+check "heading names the chart" 0 "Transits to the natal chart of Mira Example" \
+  -i chart.dat -T Jan 1 2027
+check "chart on the command line, listing to standard output" 0 "Transits at 0:00 local time on Jun 5 2030" \
+  -qa 6 1 1970 12:00 5 74W00 40N43 -T 6 5 2030
+check "unknown switch on the command line" 1 "unknown switch -YQ" \
+  -i chart.dat -T 1 1 2027 -YQ 0 -os listing.txt
+check "missing switch file" 1 "cannot read file nowhere.dat" \
+  -i nowhere.dat -T 1 1 2027 -os listing.txt
+check "no chart" 1 "no natal chart" \
+  -i settings.dat -T 1 1 2027 -os listing.txt
+check "no -T" 1 "no day given" \
+  -i chart.dat -os listing.txt
+check "bad number in -T" 1 "-T: bad DAY \"x\"" \
+  -i chart.dat -T 1 x 2027 -os listing.txt
+check "bad value in a chart file names the file" 1 "bad-month.dat: -qa: bad MONTH \"13\"" \
+  -i bad-month.dat -T 1 1 2027 -os listing.txt
+check "unwritable listing" 1 "-os: cannot write file no/such/folder/listing.txt" \
+  -i chart.dat -T 1 1 2027 -os no/such/folder/listing.txt
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

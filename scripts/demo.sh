@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The README's first command: installs what is missing, builds everything in
+# build/, and runs Vantelorix with our transit-engine on the demo chart over
+# the whole of 2027, one sample a day. Leaves build/demo-table.csv.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake -S . -B build -G Ninja >/dev/null
+cmake --build build
+echo
+build/vantelorix examples/demo.vxc < /dev/null
+echo
+echo "Table (semicolon-separated, decimal commas; opens in a spreadsheet):"
+echo "  build/demo-table.csv"
+echo "First rows: the date and the last five columns (the slow planets):"
+head -n 4 build/demo-table.csv |
+  awk -F';' '{ line = $1; for (i = NF - 5; i < NF; ++i) line = line ";" $i; print line ";" }'
+echo
+build/vantelorix-report build/demo-table.csv -o build/demo-report.html --csv build/demo-windows.csv
+echo "Report (open in any browser, works offline):"
+echo "  build/demo-report.html"
+echo "Windows of each transit (first, peak and last day) as a table:"
+echo "  build/demo-windows.csv"
