@@ -17,7 +17,4 @@ head -n 4 build/demo-table.csv |
   awk -F';' '{ line = $1; for (i = NF - 5; i < NF; ++i) line = line ";" $i; print line ";" }'
 echo
 build/vantelorix-report build/demo-table.csv -o build/demo-report.html --csv build/demo-windows.csv
-echo "Report (open in any browser, works offline):"
-echo "  build/demo-report.html"
-echo "Windows of each transit (first, peak and last day) as a table:"
-echo "  build/demo-windows.csv"
+echo "Open the report in any browser; it works offline."
