@@ -48,7 +48,9 @@ pid_t spawn(const std::vector<std::string>& argv, bool quiet) {
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   }
   pid_t pid = 0;
-  int rc = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+  // Engine runs are started exactly as vantelorix starts them: no file
+  // actions, nothing but the spawn itself.
+  int rc = posix_spawn(&pid, args[0], quiet ? &actions : nullptr, nullptr, args.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) {
     fprintf(stderr, "cannot start %s: %s\n", args[0], strerror(rc));
@@ -172,8 +174,17 @@ int main(int argc, char** argv) {
 
   std::vector<double> ratios, parallel_ratios;
   for (int round = 1; round <= rounds; ++round) {
-    Timed run = time_vantelorix(binary, config);
-    double floor = time_floor(commands);
+    // Alternate which goes first, so that neither always meets a warm or a
+    // cold machine.
+    Timed run;
+    double floor = 0;
+    if (round % 2 == 1) {
+      run = time_vantelorix(binary, config);
+      floor = time_floor(commands);
+    } else {
+      floor = time_floor(commands);
+      run = time_vantelorix(binary, config);
+    }
     ratios.push_back(run.seconds / floor);
     printf("round %d: vantelorix %.2f s (exit %d, peak %.1f MB), floor %.2f s, ratio %.3f", round,
            run.seconds, run.exit_code, run.peak_kb / 1024.0, floor, run.seconds / floor);

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Runs every benchmark of the project (none of them is part of the tests):
+# the per-day work, the whole run against its floor with one and with two
+# engine runs at a time, peak memory for one and ten years, the engine's
+# start against a do-nothing program, and the report over ten years.
+#   bash bench/run.sh [ROUNDS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+rounds=${1:-3}
+bash scripts/setup.sh
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVX_BENCH=ON \
+  -DVX_WITH_ENGINE=ON -DVX_WITH_REPORT=ON >/dev/null
+cmake --build build-bench
+
+echo "== Per-day work: a 100-line listing, 540 combinations"
+build-bench/per_day_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+echo "== Whole run over one year (peak memory)"
+build-bench/whole_run_bench --rounds 1 --vantelorix build-bench/vantelorix bench/one-year.vxc
+
+echo "== Whole run over ten years against the floor, and two runs at a time"
+build-bench/whole_run_bench --rounds "$rounds" --parallel 2 --vantelorix build-bench/vantelorix \
+  bench/ten-years.vxc
+
+if [ -f bench/engine/run.sh ]; then
+  echo "== Engine start against a do-nothing program"
+  bash bench/engine/run.sh build-bench
+fi
+if [ -f bench/report/run.sh ]; then
+  echo "== Report over ten years and 100 columns"
+  bash bench/report/run.sh build-bench
+fi
