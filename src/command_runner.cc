@@ -6,6 +6,7 @@
 #ifdef _WIN32
 #error "A Windows build needs a ProcessRunner on CreateProcess; the seam is ready for it."
 #else
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,13 +38,28 @@ bool ProcessRunner::start(const std::vector<std::string>& argv, int* job, std::s
   args.reserve(argv.size() + 1);
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
+  // An interruption between the start and track_child() would leave the
+  // new run going after Vantelorix has ended, so SIGINT and SIGTERM wait
+  // until the child is tracked. The child itself starts with the mask this
+  // process had before, not with the signals blocked.
+  sigset_t interrupts, old_mask;
+  sigemptyset(&interrupts);
+  sigaddset(&interrupts, SIGINT);
+  sigaddset(&interrupts, SIGTERM);
+  sigprocmask(SIG_BLOCK, &interrupts, &old_mask);
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  posix_spawnattr_setsigmask(&attr, &old_mask);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK);
   pid_t pid = 0;
-  int rc = posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), environ);
+  int rc = posix_spawn(&pid, args[0], nullptr, &attr, args.data(), environ);
+  posix_spawnattr_destroy(&attr);
+  if (rc == 0) track_child(pid);
+  sigprocmask(SIG_SETMASK, &old_mask, nullptr);
   if (rc != 0) {
     *error = strerror(rc);
     return false;
   }
-  track_child(pid);
   *job = static_cast<int>(pid);
   return true;
 }

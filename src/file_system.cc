@@ -41,6 +41,14 @@ bool is_directory(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// A target that exists but is no regular file: a folder, a device such as
+// /dev/null, a FIFO. Moving a table over it would replace that node (for
+// root, even in /dev), so such a target is refused.
+bool is_special(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
 }  // namespace
 
 bool RealFileSystem::read_file(const std::string& path, std::string* contents) {
@@ -81,7 +89,7 @@ void RealFileSystem::remove_file(const std::string& path) {
 
 std::unique_ptr<WritableFile> RealFileSystem::create_temp_beside(const std::string& target,
                                                                  std::string* temp_path) {
-  if (target.empty() || target.back() == '/' || is_directory(target)) return nullptr;
+  if (target.empty() || target.back() == '/' || is_special(target)) return nullptr;
   size_t slash = target.rfind('/');
   std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
   std::string name = slash == std::string::npos ? target : target.substr(slash + 1);

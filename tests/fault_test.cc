@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "command_runner.h"
 #include "test_support.h"
 
 namespace {
@@ -91,9 +92,13 @@ class Faults : public ::testing::Test {
 TEST_F(Faults, OutputThatCannotBeCreated) {
   dir.write("plain-file", "not a folder\n");
   dir.write("folder/x", "");
+  // Stands for a device such as /dev/null: moving a table over it would
+  // replace the node itself.
+  ASSERT_EQ(mkfifo(dir.file("fifo").c_str(), 0644), 0);
   struct Case {
     const char* output;
   } cases[] = {
+      {"fifo"},
       {"no-such-folder/table.csv"},  // the output folder is missing
       {"plain-file/table.csv"},      // not writable: its "folder" is a regular file
       {"folder"},                    // the output is a folder
@@ -104,6 +109,9 @@ TEST_F(Faults, OutputThatCannotBeCreated) {
     expect_clean_failure(run(), kOpenOutputFailed, c.output);
     EXPECT_FALSE(dir.exists("engine.log")) << c.output;
   }
+  struct stat st;
+  ASSERT_EQ(lstat(dir.file("fifo").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 TEST_F(Faults, OutputFolderWithoutWritePermission) {
@@ -250,6 +258,7 @@ TEST_F(Faults, ConfigurationLinesOfAMegabyte) {
   };
   dir.write("listings/default.txt", transit_line("Sun", "Sun", "7.50"));
   for (const Case& c : cases) {
+    dir.write("table.csv", kEarlier);
     dir.write("run.vxc", config(c.extra));
     ProcessResult r = run();
     if (!c.message.empty()) {
@@ -291,6 +300,7 @@ TEST_F(Faults, NumbersAtTheLimitsOf32Bits) {
   };
   for (const Case& c : cases) {
     dir.write("table.csv", kEarlier);
+    std::filesystem::remove(dir.file("engine.log"));
     dir.write("run.vxc", config(c.extra));
     ProcessResult r = run();
     if (c.table.empty()) {
@@ -304,6 +314,25 @@ TEST_F(Faults, NumbersAtTheLimitsOf32Bits) {
     EXPECT_EQ(dir.read("table.csv"), c.table) << c.extra;
     expect_no_temp_table(c.extra);
   }
+}
+
+// The engine runs are started with SIGINT and SIGTERM held back until they
+// are tracked; the engine itself must not inherit that, or an interruption
+// could not end it.
+TEST(ProcessRunnerTest, EngineStartsWithNoSignalBlocked) {
+  TempDir dir;
+  ProcessRunner runner;
+  int job = 0;
+  std::string error;
+  ASSERT_TRUE(runner.start({"/bin/sh", "-c", "grep SigBlk /proc/self/status > " + dir.file("mask")},
+                           &job, &error))
+      << error;
+  runner.wait(job);
+  // The mask of this process, which the engine should have.
+  std::string status = read_whole_file("/proc/self/status");
+  size_t line = status.find("SigBlk:");
+  ASSERT_NE(line, std::string::npos);
+  EXPECT_EQ(dir.read("mask"), status.substr(line, status.find('\n', line) + 1 - line));
 }
 
 // Interruption: a slow engine keeps the table pass going while the test
