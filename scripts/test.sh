@@ -13,3 +13,6 @@ cmake --build build -j "$jobs"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVX_SANITIZE=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j "$jobs")
+
+# Fuzz the configuration, listing and calendar readers for a bounded time each.
+bash fuzz/run.sh "${VX_FUZZ_SECONDS:-60}" build-fuzz

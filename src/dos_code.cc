@@ -115,6 +115,9 @@ void Run::count_days() {
 }
 
 void Run::create_table() {
+  // Interrupted between the two steps, the run would leave its temporary
+  // table behind.
+  InterruptsHeld held;
   output_.fs = env_.fs;
   output_.file = env_.fs->create_temp_beside(s_.vantelorix_output, &output_.temp_path);
   if (!output_.file) {

@@ -36,18 +36,22 @@ void install_interrupt_handlers() {
   sigaction(SIGTERM, &action, nullptr);
 }
 
-void set_interrupt_cleanup_path(const std::string& path) {
-  // Block the signals while the path changes, so the handler never sees
-  // half of it.
-  sigset_t block, old;
+InterruptsHeld::InterruptsHeld() {
+  sigset_t block;
   sigemptyset(&block);
   sigaddset(&block, SIGINT);
   sigaddset(&block, SIGTERM);
-  sigprocmask(SIG_BLOCK, &block, &old);
+  sigprocmask(SIG_BLOCK, &block, &old_mask_);
+}
+
+InterruptsHeld::~InterruptsHeld() { sigprocmask(SIG_SETMASK, &old_mask_, nullptr); }
+
+void set_interrupt_cleanup_path(const std::string& path) {
+  // The handler must never see half of the path.
+  InterruptsHeld held;
   std::vector<char> copy(path.begin(), path.end());
   copy.push_back('\0');
   g_cleanup_path.swap(copy);
-  sigprocmask(SIG_SETMASK, &old, nullptr);
 }
 
 void track_child(pid_t pid) {

@@ -10,7 +10,21 @@
 
 #include <string>
 
+#include <signal.h>
 #include <sys/types.h>
+
+/// Holds SIGINT and SIGTERM back while it lives, so that a step and its
+/// cleanup record happen together or not at all.
+class InterruptsHeld {
+ public:
+  InterruptsHeld();
+  ~InterruptsHeld();
+  InterruptsHeld(const InterruptsHeld&) = delete;
+  InterruptsHeld& operator=(const InterruptsHeld&) = delete;
+
+ private:
+  sigset_t old_mask_;
+};
 
 /// Installs the handlers for SIGINT and SIGTERM.
 void install_interrupt_handlers();
