@@ -1,5 +1,6 @@
 #include "listing_reader.h"
 
+#include "space_map.h"
 #include "text_scan.h"
 
 namespace {
@@ -17,18 +18,21 @@ bool scan_listing_line(std::string_view line, ListingLine* out) {
   TextCursor cursor{line};
   int32_t rank = 0;
   if (!cursor.integer(&rank)) return false;
-  std::string_view words[13];
   // Words 2 to 13; the integer was the first.
-  for (int i = 1; i < 13; ++i) {
-    if (!cursor.word(&words[i])) return false;
-  }
-  cursor.skip_space();
-  while (!cursor.at_end() && is_label_char(line[cursor.pos])) ++cursor.pos;
+  SpaceMap spaces(line);
+  size_t starts[12];
+  size_t ends[12];
+  if (spaces.words(cursor.pos, 12, starts, ends) < 12) return false;
+  size_t pos = ends[11];
+  pos = spaces.next_word(pos);
+  while (pos < line.size() && is_label_char(line[pos])) ++pos;
+  cursor.pos = pos;
   float power = 0.0f;
   if (scan_float(&cursor, &power) != NumberScan::kOk) return false;
-  out->transiting = words[3];
-  out->aspect = words[5];
-  out->natal = words[8];
+  // starts[k] is word k + 2: the 4th, 6th and 9th words.
+  out->transiting = line.substr(starts[2], ends[2] - starts[2]);
+  out->aspect = line.substr(starts[4], ends[4] - starts[4]);
+  out->natal = line.substr(starts[7], ends[7] - starts[7]);
   out->power = power;
   return true;
 }
