@@ -21,6 +21,9 @@ build-bench/whole_run_bench --rounds 1 --vantelorix build-bench/vantelorix bench
 echo "== Whole run over ten years against the floor, and two runs at a time"
 build-bench/whole_run_bench --rounds "$rounds" --parallel 2 --vantelorix build-bench/vantelorix \
   bench/ten-years.vxc
+echo "== The same, with a floor that also removes the listing before each run"
+build-bench/whole_run_bench --rounds "$rounds" --vantelorix build-bench/vantelorix \
+  --floor-removes-listing bench/ten-years.vxc
 
 if [ -f bench/engine/run.sh ]; then
   echo "== Engine start against a do-nothing program"

@@ -6,7 +6,8 @@
 // memory, and with --parallel N a run with N engine runs at a time is timed
 // against the run with one.
 //
-//   whole_run_bench [--rounds R] [--parallel N] [--vantelorix PATH] CONFIG
+//   whole_run_bench [--rounds R] [--parallel N] [--vantelorix PATH]
+//                   [--floor-removes-listing] CONFIG
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -120,9 +121,16 @@ std::vector<std::vector<std::string>> floor_commands(const Settings& s) {
   return commands;
 }
 
-double time_floor(const std::vector<std::vector<std::string>>& commands) {
+// With `remove_listing`, the floor also removes the listing before each run,
+// as vantelorix does: an engine that creates its listing anew is measurably
+// faster than one that truncates and rewrites the old one.
+double time_floor(const std::vector<std::vector<std::string>>& commands, bool remove_listing) {
   auto start = Clock::now();
-  for (const auto& argv : commands) wait_for(spawn(argv, true));
+  bool unlink_first = remove_listing;
+  for (const auto& argv : commands) {
+    if (unlink_first) unlink(argv.back().c_str());
+    wait_for(spawn(argv, false));
+  }
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
@@ -142,12 +150,15 @@ int main(int argc, char** argv) {
   unsigned parallel = 0;
   std::string binary = "build/vantelorix";
   std::string config;
+  bool remove_listing = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--rounds" && i + 1 < argc) {
       rounds = std::atoi(argv[++i]);
     } else if (arg == "--parallel" && i + 1 < argc) {
       parallel = static_cast<unsigned>(std::atoi(argv[++i]));
+    } else if (arg == "--floor-removes-listing") {
+      remove_listing = true;
     } else if (arg == "--vantelorix" && i + 1 < argc) {
       binary = argv[++i];
     } else {
@@ -155,7 +166,9 @@ int main(int argc, char** argv) {
     }
   }
   if (config.empty()) {
-    fprintf(stderr, "usage: whole_run_bench [--rounds R] [--parallel N] [--vantelorix PATH] CONFIG\n");
+    fprintf(stderr,
+            "usage: whole_run_bench [--rounds R] [--parallel N] [--vantelorix PATH] "
+            "[--floor-removes-listing] CONFIG\n");
     return 2;
   }
   RealFileSystem fs;
@@ -180,9 +193,9 @@ int main(int argc, char** argv) {
     double floor = 0;
     if (round % 2 == 1) {
       run = time_vantelorix(binary, config);
-      floor = time_floor(commands);
+      floor = time_floor(commands, remove_listing);
     } else {
-      floor = time_floor(commands);
+      floor = time_floor(commands, remove_listing);
       run = time_vantelorix(binary, config);
     }
     ratios.push_back(run.seconds / floor);
