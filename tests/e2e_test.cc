@@ -1,6 +1,7 @@
 // End-to-end: the built vantelorix in a temporary folder, with the fake
 // engine standing in for Astrolog. Console, exit code, table and the
 // engine's recorded command lines are compared byte for byte.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -334,6 +335,82 @@ TEST_F(ParallelEndToEnd, FailureOnADayStopsAsWithOneRun) {
     EXPECT_EQ(many.first, one.first) << n;
     EXPECT_EQ(dir.read("table.csv"), "earlier work\n") << n;
   }
+}
+
+}  // namespace
+
+namespace {
+
+const char* kTransiting[] = {"Sun", "Mercury", "Venus", "Mars", "Jupiter",
+                             "Saturn", "Uranus", "Neptune", "Pluto"};
+const char* kNatal[] = {"Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter",
+                        "Saturn", "Uranus", "Neptune", "Pluto", "Ascendant", "Midheaven"};
+const char* kAspects[] = {"Con", "Opp", "Squ", "Sex", "Tri"};
+
+// A listing of `n` distinct transits, each with power 1.
+std::string listing_of(int n) {
+  std::string text;
+  for (int i = 0; i < n; ++i) {
+    text += transit_line(i + 1, kTransiting[i / 60], kAspects[(i / 12) % 5], kNatal[i % 12], "1.00");
+  }
+  return text;
+}
+
+std::string everything_selected(const std::string& extra) {
+  std::string text =
+      "astrolog_commandline= engine\ninput_data= chart.dat\nastrolog_datfile= astrolog.dat\n"
+      "astrolog_output= out.txt\nvantelorix_output= table.csv\n";
+  for (const char* key : {"natal_sun=", "natal_moo=", "natal_mer=", "natal_ven=", "natal_mar=",
+                          "natal_jup=", "natal_sat=", "natal_ura=", "natal_nep=", "natal_plu=",
+                          "natal_asc=", "natal_mid=", "transiting_sun=", "transiting_mer=",
+                          "transiting_ven=", "transiting_mar=", "transiting_jup=",
+                          "transiting_sat=", "transiting_ura=", "transiting_nep=",
+                          "transiting_plu=", "Con=", "Opp=", "Squ=", "Sex=", "Tri="}) {
+    text += std::string(key) + " 1\n";
+  }
+  return text + "time_interval= 1\ndate_start= 1 1 2000\ndate_end= 3 1 2000\n" + extra;
+}
+
+TEST_F(EndToEnd, NinetyNineRelevantTransitsAreTheMost) {
+  dir.write("listings/default.txt", listing_of(99));
+  dir.write("run.vxc", everything_selected(""));
+  ProcessResult r = run();
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_NE(r.output.find("\nFound 99 relevant transits.\n"), std::string::npos) << r.output;
+  std::string table = dir.read("table.csv");
+  std::string header = table.substr(0, table.find('\n'));
+  EXPECT_EQ(std::count(header.begin(), header.end(), ';'), 100) << header;
+  EXPECT_EQ(header.substr(0, 33), "Date;\"tSun Con nSun\";\"tSun Con nM");
+
+  dir.write("listings/default.txt", listing_of(100));
+  dir.write("table.csv", "earlier work\n");
+  dir.write("run.vxc", everything_selected("wait_after_errors= 1\n"));
+  r = run("\n");
+  EXPECT_EQ(r.exit_code, 1);
+  const std::string ending =
+      "Compiling list of relevant transits ...\nError: Too many aspects!\n\a<RETURN> to continue...";
+  ASSERT_GE(r.output.size(), ending.size());
+  EXPECT_EQ(r.output.substr(r.output.size() - ending.size()), ending);
+  EXPECT_EQ(dir.read("table.csv"), "earlier work\n");
+}
+
+TEST_F(EndToEnd, EmptySelection) {
+  write_three_days();
+  std::string base =
+      "astrolog_commandline= engine\ninput_data= chart.dat\nastrolog_datfile= astrolog.dat\n"
+      "astrolog_output= out.txt\nvantelorix_output= table.csv\ntime_interval= 1\n"
+      "date_start= 30 1 2000\ndate_end= 2 2 2000\n";
+  dir.write("run.vxc", base);
+  ProcessResult r = run();
+  EXPECT_EQ(r.exit_code, 1);
+  const std::string ending = "\n\nProgram execution terminated: No relevant transits found!\a\n";
+  EXPECT_EQ(r.output.substr(r.output.size() - ending.size()), ending);
+  EXPECT_FALSE(dir.exists("table.csv"));
+
+  dir.write("run.vxc", base + "smart_mode= 0\n");
+  r = run();
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(dir.read("table.csv"), "Date;\n30.1.2000;\n31.1.2000;\n1.2.2000;\n");
 }
 
 }  // namespace
