@@ -30,10 +30,7 @@ std::string transit_line(int rank, const char* tp, const char* asp, const char* 
 class EndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::copy_file(FAKE_ENGINE_BINARY, dir.file("engine"));
-    chmod(dir.file("engine").c_str(), 0755);
-    dir.write("chart.dat", "-qb 1 1 1970 12:00 ST 0 0E0 0N0\n");
-    dir.write("astrolog.dat", "-A 5\n");
+    install_fake_engine(dir);
   }
 
   // The configuration of the usual run; `extra` lines come last.

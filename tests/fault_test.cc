@@ -42,10 +42,7 @@ bool ends_with(const std::string& text, const std::string& tail) {
 class Faults : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::copy_file(FAKE_ENGINE_BINARY, dir.file("engine"));
-    chmod(dir.file("engine").c_str(), 0755);
-    dir.write("chart.dat", "-qb 1 1 1970 12:00 ST 0 0E0 0N0\n");
-    dir.write("astrolog.dat", "-A 5\n");
+    install_fake_engine(dir);
     dir.write("table.csv", kEarlier);
   }
 

@@ -52,6 +52,15 @@ std::vector<std::string> TempDir::list(const std::string& name) const {
   return names;
 }
 
+void install_fake_engine(const TempDir& dir) {
+  fs::copy_file(FAKE_ENGINE_BINARY, dir.file("engine"));
+  fs::permissions(dir.file("engine"), fs::perms::owner_all | fs::perms::group_exec |
+                                          fs::perms::others_exec | fs::perms::group_read |
+                                          fs::perms::others_read);
+  dir.write("chart.dat", "-qb 1 1 1970 12:00 ST 0 0E0 0N0\n");
+  dir.write("astrolog.dat", "-A 5\n");
+}
+
 std::string read_whole_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("cannot read " + path);

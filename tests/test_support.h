@@ -28,6 +28,10 @@ class TempDir {
   std::string path_;
 };
 
+/// Puts the fake engine into `dir` as "engine", beside a chart file
+/// "chart.dat" and a settings file "astrolog.dat".
+void install_fake_engine(const TempDir& dir);
+
 std::string read_whole_file(const std::string& path);
 void write_whole_file(const std::string& path, const std::string& contents);
 
