@@ -2,17 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "test_text.h"
+
 namespace report {
 namespace {
-
-size_t Count(const std::string& text, const std::string& part) {
-  size_t n = 0;
-  for (size_t at = text.find(part); at != std::string::npos;
-       at = text.find(part, at + 1)) {
-    ++n;
-  }
-  return n;
-}
 
 std::string ReportOf(const std::string& text) {
   ParseError error;
