@@ -43,6 +43,7 @@ class Faults : public ::testing::Test {
  protected:
   void SetUp() override {
     install_fake_engine(dir);
+    write_fake_chart(dir);
     dir.write("table.csv", kEarlier);
   }
 
@@ -63,7 +64,7 @@ class Faults : public ::testing::Test {
            "date_end= 2 2 2000\n" + extra;
   }
 
-  ProcessResult run() { return run_process(dir.path(), {VANTELORIX_BINARY, "run.vxc"}); }
+  ProcessResult run() { return run_vantelorix(dir, {"run.vxc"}); }
 
   // No temporary table may be left beside the output.
   void expect_no_temp_table(const std::string& label) {
@@ -234,7 +235,7 @@ TEST_F(Faults, ConfigurationThatIsNotOne) {
   };
   for (const Case& c : cases) {
     if (std::string(c.argument) != "config-folder") dir.write(c.argument, c.contents);
-    ProcessResult r = run_process(dir.path(), {VANTELORIX_BINARY, c.argument});
+    ProcessResult r = run_vantelorix(dir, {c.argument});
     expect_clean_failure(r, c.message, c.label);
     EXPECT_FALSE(dir.exists("engine.log")) << c.label;
   }

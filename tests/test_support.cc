@@ -57,6 +57,9 @@ void install_fake_engine(const TempDir& dir) {
   fs::permissions(dir.file("engine"), fs::perms::owner_all | fs::perms::group_exec |
                                           fs::perms::others_exec | fs::perms::group_read |
                                           fs::perms::others_read);
+}
+
+void write_fake_chart(const TempDir& dir) {
   dir.write("chart.dat", "-qb 1 1 1970 12:00 ST 0 0E0 0N0\n");
   dir.write("astrolog.dat", "-A 5\n");
 }
@@ -116,4 +119,11 @@ ProcessResult run_process(const std::string& dir, const std::vector<std::string>
   if (WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
   return result;
+}
+
+ProcessResult run_vantelorix(const TempDir& dir, const std::vector<std::string>& args,
+                             const std::string& input) {
+  std::vector<std::string> argv = {VANTELORIX_BINARY};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return run_process(dir.path(), argv, input);
 }

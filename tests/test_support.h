@@ -28,9 +28,11 @@ class TempDir {
   std::string path_;
 };
 
-/// Puts the fake engine into `dir` as "engine", beside a chart file
-/// "chart.dat" and a settings file "astrolog.dat".
+/// Puts the fake engine into `dir` as "engine".
 void install_fake_engine(const TempDir& dir);
+/// Writes the chart file "chart.dat" and the settings file "astrolog.dat"
+/// that the usual configuration names; the fake engine only passes them on.
+void write_fake_chart(const TempDir& dir);
 
 std::string read_whole_file(const std::string& path);
 void write_whole_file(const std::string& path, const std::string& contents);
@@ -45,5 +47,8 @@ struct ProcessResult {
 /// Runs `argv` in the folder `dir` with LC_ALL=C, `input` on standard input.
 ProcessResult run_process(const std::string& dir, const std::vector<std::string>& argv,
                           const std::string& input = "");
+/// Runs the built vantelorix in `dir` with `args`, `input` on standard input.
+ProcessResult run_vantelorix(const TempDir& dir, const std::vector<std::string>& args,
+                             const std::string& input = "");
 
 #endif  // VANTELORIX_TESTS_TEST_SUPPORT_H_

@@ -1,0 +1,99 @@
+#include "case_runner.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A copy of a real case, to be spoilt in one way per test case.
+class CaseRunner : public ::testing::Test {
+ protected:
+  std::string copy_of(const std::string& name) {
+    fs::copy(std::string(VANTELORIX_CASES_DIR) + "/" + name, dir.file(name), fs::copy_options::recursive);
+    return dir.file(name);
+  }
+
+  TempDir dir;
+};
+
+TEST_F(CaseRunner, RealCasePasses) {
+  EXPECT_TRUE(check_case(copy_of("smart_mode_run")).empty());
+}
+
+// Each spoilt case fails with a message that says what is wrong where.
+TEST_F(CaseRunner, SpoiltCaseFailsClearly) {
+  struct Case {
+    const char* label;
+    std::function<void(const std::string&)> spoil;
+    std::string message;  // the start of one of the problems
+  } cases[] = {
+      {"expected standard output missing",
+       [](const std::string& f) { fs::remove(f + "/expected/stdout"); }, "missing expected/stdout"},
+      {"misspelt expected file",
+       [](const std::string& f) { fs::rename(f + "/expected/exit_code", f + "/expected/exitcode"); },
+       "unknown entry expected/exitcode (known: stdout, stderr, exit_code, tree, files/)"},
+      {"no expected folder", [](const std::string& f) { fs::remove_all(f + "/expected"); },
+       "missing folder expected/"},
+      {"other console text",
+       [](const std::string& f) { write_whole_file(f + "/expected/stdout", "\nVANTELORIX 0.9.1\nX\n"); },
+       "standard output (expected/stdout): first difference at line 3 (expected 20 bytes, got 830 bytes):\n"},
+      {"other exit code", [](const std::string& f) { write_whole_file(f + "/expected/exit_code", "1\n"); },
+       "exit code (expected/exit_code): first difference at line 1"},
+      {"standard error stated",
+       [](const std::string& f) { write_whole_file(f + "/expected/stderr", "a warning\n"); },
+       "standard error (expected/stderr): first difference at line 1"},
+      {"table expected but not made",
+       [](const std::string& f) {
+         write_whole_file(f + "/run.vxc", read_whole_file(f + "/run.vxc") + "date_end= 30 1 2000\n");
+       },
+       "expected/files/table.csv: the run left no table.csv"},
+      {"table made but its contents not given",
+       [](const std::string& f) { fs::remove(f + "/expected/files/table.csv"); },
+       "the run made table.csv, but there is no expected/files/table.csv"},
+      {"input changed but its contents not given",
+       [](const std::string& f) {
+         write_whole_file(f + "/table.csv", "earlier work\n");
+         fs::remove(f + "/expected/files/table.csv");
+       },
+       "the run changed table.csv, but there is no expected/files/table.csv"},
+      {"expected file the run does not leave",
+       [](const std::string& f) { write_whole_file(f + "/expected/files/extra.txt", "x\n"); },
+       "expected/files/extra.txt: the run left no extra.txt"},
+      {"file missing from the tree",
+       [](const std::string& f) {
+         write_whole_file(f + "/expected/tree", "astrolog.dat\nchart.dat\nengine\n");
+       },
+       "files left in the run folder (expected/tree): first difference at line 4"},
+  };
+  for (const Case& c : cases) {
+    TempDir own;
+    fs::copy(std::string(VANTELORIX_CASES_DIR) + "/smart_mode_run", own.file("case"),
+             fs::copy_options::recursive);
+    c.spoil(own.file("case"));
+    std::vector<std::string> problems = check_case(own.file("case"));
+    std::string all;
+    for (const std::string& p : problems) all += p + "\n";
+    EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
+                            [&](const std::string& p) { return p.rfind(c.message, 0) == 0; }))
+        << c.label << ":\n" << all;
+  }
+}
+
+TEST_F(CaseRunner, ArgumentsAndInputComeFromTheirFiles) {
+  std::string folder = copy_of("help");
+  EXPECT_TRUE(check_case(folder).empty());
+  write_whole_file(folder + "/args", "");
+  std::vector<std::string> problems = check_case(folder);
+  ASSERT_FALSE(problems.empty());
+  EXPECT_NE(problems[0].find("wrong number of arguments"), std::string::npos) << problems[0];
+}
+
+}  // namespace
