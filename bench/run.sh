@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-3}
-bash scripts/setup.sh
+bash scripts/setup-tests.sh
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVX_BENCH=ON \
   -DVX_WITH_ENGINE=ON -DVX_WITH_REPORT=ON >/dev/null
 cmake --build build-bench

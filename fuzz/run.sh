@@ -14,7 +14,7 @@ jobs="${VX_JOBS:-2}"
 
 cxx="$(command -v clang++ || command -v clang++-14 || true)"
 if [ -z "$cxx" ]; then
-  echo "fuzz/run.sh: clang++ not found (scripts/setup.sh installs clang)" >&2
+  echo "fuzz/run.sh: clang++ not found (scripts/setup-tests.sh installs clang)" >&2
   exit 1
 fi
 generator=()
