@@ -171,7 +171,7 @@ int main(int argc, char** argv) {
             "[--floor-removes-listing] CONFIG\n");
     return 2;
   }
-  RealFileSystem fs;
+  common::RealFileSystem fs;
   std::string text;
   if (!fs.read_file(config, &text)) {
     fprintf(stderr, "cannot read %s\n", config.c_str());

@@ -16,14 +16,15 @@ namespace {
 
 // Every path can be read except those holding "missing", so that fuzzed
 // text reaches both the echo after a good check and the error exit.
-class NamesOnlyFileSystem : public FileSystem {
+class NamesOnlyFileSystem : public common::FileSystem {
  public:
   bool read_file(const std::string&, std::string*) override { return false; }
   bool can_read(const std::string& path) override {
     return path.find("missing") == std::string::npos;
   }
+  bool is_special(const std::string&) override { return false; }
   void remove_file(const std::string&) override {}
-  std::unique_ptr<WritableFile> create_temp_beside(const std::string&, std::string*) override {
+  std::unique_ptr<common::WritableFile> create_temp_beside(const std::string&, std::string*) override {
     return nullptr;
   }
   bool rename_file(const std::string&, const std::string&) override { return false; }

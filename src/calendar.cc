@@ -12,21 +12,6 @@ bool is_long_month(uint32_t m) {
 
 bool is_short_month(uint32_t m) { return m == 4 || m == 6 || m == 9 || m == 11; }
 
-bool is_leap_year(uint32_t year) {
-  // Every fourth year, including the century years.
-  return year % 4 == 0;
-}
-
-uint32_t days_in_month(uint32_t month, uint32_t year) {
-  if (month == 2) return is_leap_year(year) ? 29 : 28;
-  return is_short_month(month) ? 30 : 31;
-}
-
-bool is_real_date(const Date& d) {
-  return d.month >= 1 && d.month <= 12 && d.day >= 1 &&
-         d.day <= days_in_month(d.month, d.year);
-}
-
 // Four years from any real date are always 1461 days under a leap rule
 // without centuries, and the same day and month exist four years on.
 constexpr uint64_t kDaysInFourYears = 1461;
@@ -34,7 +19,7 @@ constexpr uint64_t kDaysInFourYears = 1461;
 // How many whole four-year blocks can be skipped from `d` within `days`
 // without passing a day that could meet the end test.
 uint64_t four_year_blocks(const Date& d, const Date& end, uint64_t days) {
-  if (!is_real_date(d) || d.year >= end.year) return 0;
+  if (!common::is_real_date(d) || d.year >= end.year) return 0;
   uint64_t by_end = (uint64_t{end.year} - d.year - 1) / 4;
   uint64_t by_days = days / kDaysInFourYears;
   return by_end < by_days ? by_end : by_days;
@@ -63,15 +48,6 @@ StepResult step_days(Date* date, const Date& end, uint64_t days,
 
 }  // namespace
 
-bool operator==(const Date& a, const Date& b) {
-  return a.day == b.day && a.month == b.month && a.year == b.year;
-}
-
-std::string format_date(const Date& d) {
-  return std::to_string(d.day) + "." + std::to_string(d.month) + "." +
-         std::to_string(d.year);
-}
-
 int get_next_day(Date* date) {
   uint32_t& d = date->day;
   uint32_t& m = date->month;
@@ -98,7 +74,7 @@ int get_next_day(Date* date) {
     d = 1;
     m = 3;
   } else if (m == 2 && d == 28) {
-    if (is_leap_year(y)) {
+    if (common::is_leap_year(y)) {
       d = 29;
     } else {
       d = 1;

@@ -9,18 +9,11 @@
 #define VANTELORIX_CALENDAR_H_
 
 #include <cstdint>
-#include <string>
 
-struct Date {
-  uint32_t day = 0;
-  uint32_t month = 0;
-  uint32_t year = 0;
-};
+#include "table_date.h"
 
-bool operator==(const Date& a, const Date& b);
-
-/// "d.m.y" with plain unsigned numbers, as dates appear in the table.
-std::string format_date(const Date& date);
+using common::Date;
+using common::format_date;
 
 /// Moves `date` one day forward and returns 0, or returns 1 and leaves it
 /// unchanged when the date is not one the rules cover (such as 31.4.2000).

@@ -3,6 +3,7 @@
 #include "console.h"
 #include "error_exit.h"
 #include "file_system.h"
+#include "text_lines.h"
 #include "text_scan.h"
 
 namespace {
@@ -94,7 +95,7 @@ constexpr SelectionKey kSelectionKeys[] = {
 class LineReader {
  public:
   LineReader(const std::string& config_path, Settings* settings, Console* console,
-             FileSystem* fs)
+             common::FileSystem* fs)
       : config_path_(config_path), s_(*settings), console_(*console), fs_(*fs) {}
 
   void handle(std::string_view line) {
@@ -201,26 +202,20 @@ class LineReader {
   const std::string& config_path_;
   Settings& s_;
   Console& console_;
-  FileSystem& fs_;
+  common::FileSystem& fs_;
 };
 
 }  // namespace
 
 void read_configuration(std::string_view text, const std::string& config_path,
-                        Settings* settings, Console* console, FileSystem* fs) {
+                        Settings* settings, Console* console, common::FileSystem* fs) {
   LineReader reader(config_path, settings, console, fs);
   std::string line;
-  size_t pos = 0;
-  while (pos < text.size()) {
-    size_t newline = text.find('\n', pos);
-    size_t end = newline == std::string_view::npos ? text.size() : newline;
-    line.assign(text.substr(pos, end - pos));
-    // A CR LF line end reads like LF.
-    if (newline != std::string_view::npos && !line.empty() && line.back() == '\r') {
-      line.pop_back();
-    }
-    if (newline != std::string_view::npos) line.push_back('\n');
-    pos = newline == std::string_view::npos ? text.size() : newline + 1;
+  common::TextLines lines(text);
+  common::TextLine next;
+  while (lines.next(&next)) {
+    line.assign(next.text);
+    if (next.ended) line.push_back('\n');
     // A line is read as a C string: it ends at a NUL character.
     size_t nul = line.find('\0');
     if (nul != std::string::npos) line.resize(nul);

@@ -17,7 +17,9 @@
 #include "calendar.h"
 
 class Console;
+namespace common {
 class FileSystem;
+}
 
 struct Settings {
   float configfile_version_number = 0.0f;
@@ -44,7 +46,7 @@ struct Settings {
 /// `settings`, echoing to `console`. Throws ErrorExit when an input file
 /// named by the configuration cannot be opened.
 void read_configuration(std::string_view text, const std::string& config_path,
-                        Settings* settings, Console* console, FileSystem* fs);
+                        Settings* settings, Console* console, common::FileSystem* fs);
 
 /// What is done once the whole file is read: a file without a usable
 /// interval gets 1, with the reader's own message.

@@ -11,6 +11,7 @@
 #include "error_exit.h"
 #include "file_system.h"
 #include "interrupt.h"
+#include "replacing_file.h"
 #include "transit/combination_pass.h"
 
 namespace {
@@ -19,21 +20,16 @@ constexpr int kProgressMarks = 50;
 // More runs at once than this only crowd the machine.
 constexpr unsigned kMaxParallelRuns = 64;
 
-// The table being written: a temporary file beside the target that replaces
-// it only once complete, so that a failed run never costs an earlier table.
+// The table being written, replacing the target only once complete. An
+// interrupt removes the temporary table as long as there is one.
 struct TableOutput {
-  FileSystem* fs = nullptr;
-  std::unique_ptr<WritableFile> file;
-  std::string temp_path;
+  std::unique_ptr<common::ReplacingFile> file;
 
-  void discard() {
-    if (temp_path.empty()) return;
-    file.reset();
-    fs->remove_file(temp_path);
+  ~TableOutput() {
+    if (!file || file->temp_path().empty()) return;
+    file->discard();
     set_interrupt_cleanup_path("");
-    temp_path.clear();
   }
-  ~TableOutput() { discard(); }
 };
 
 struct PassSettings {
@@ -118,15 +114,13 @@ void Run::create_table() {
   // Interrupted between the two steps, the run would leave its temporary
   // table behind.
   InterruptsHeld held;
-  output_.fs = env_.fs;
-  output_.file = env_.fs->create_temp_beside(s_.vantelorix_output, &output_.temp_path);
-  if (!output_.file) {
-    output_.temp_path.clear();
+  output_.file = std::make_unique<common::ReplacingFile>(env_.fs, s_.vantelorix_output);
+  if (output_.file->open() != common::ReplacingFile::OpenResult::kOpen) {
     throw ErrorExit(
         "\nAn error occured when I tried to open the Vantelorix output file.\n"
         "Please check filename and path.\n");
   }
-  set_interrupt_cleanup_path(output_.temp_path);
+  set_interrupt_cleanup_path(output_.file->temp_path());
 }
 
 // Keeps up to `slots_` runs going; the listings are read strictly in date
@@ -224,18 +218,20 @@ void Run::advance_progress() {
 }
 
 void Run::close_table() {
-  bool closed = output_.file->close();
-  output_.file.reset();
-  if (!closed) throw ErrorExit("Error: Could not close Vantelorix output file!");
-  if (!env_.fs->rename_file(output_.temp_path, s_.vantelorix_output)) {
+  using Result = common::ReplacingFile::CommitResult;
+  std::string temp_path = output_.file->temp_path();
+  Result result = output_.file->commit();
+  if (result == Result::kWriteFailed) {
+    set_interrupt_cleanup_path("");
+    throw ErrorExit("Error: Could not close Vantelorix output file!");
+  }
+  if (result == Result::kRenameFailed) {
     // The complete table is kept under its temporary name, not removed.
-    std::string kept = output_.temp_path;
-    output_.temp_path.clear();
+    output_.file->keep();
     set_interrupt_cleanup_path("");
     throw ErrorExit("\nError: Could not replace the Vantelorix output file " +
-                    s_.vantelorix_output + ".\nThe complete table is in " + kept + "\n");
+                    s_.vantelorix_output + ".\nThe complete table is in " + temp_path + "\n");
   }
-  output_.temp_path.clear();
   set_interrupt_cleanup_path("");
 }
 

@@ -12,12 +12,14 @@
 
 class CommandRunner;
 class Console;
+namespace common {
 class FileSystem;
+}
 
 /// What a run talks to outside its own memory.
 struct RunEnv {
   Console* console;
-  FileSystem* fs;
+  common::FileSystem* fs;
   CommandRunner* runner;
   /// Processor cores, for "parallel_runs= 0".
   unsigned cores = 1;

@@ -10,7 +10,7 @@
 int main(int argc, char** argv) {
   install_interrupt_handlers();
   StdConsole console;
-  RealFileSystem fs;
+  common::RealFileSystem fs;
   ProcessRunner runner;
   RunEnv env{&console, &fs, &runner, std::thread::hardware_concurrency()};
   int code = vantelorix_main(argc, argv, env);

@@ -7,15 +7,17 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "command_runner.h"
 #include "file_system.h"
 
-class FakeFileSystem : public FileSystem {
+class FakeFileSystem : public common::FileSystem {
  public:
   std::map<std::string, std::string> files;
+  std::set<std::string> special;  // paths of FIFOs, devices and folders
   bool fail_close = false;    // the table's close reports an error
   bool fail_rename = false;
   int temp_files_made = 0;
@@ -27,8 +29,9 @@ class FakeFileSystem : public FileSystem {
     return true;
   }
   bool can_read(const std::string& path) override { return files.count(path) > 0; }
+  bool is_special(const std::string& path) override { return special.count(path) > 0; }
   void remove_file(const std::string& path) override { files.erase(path); }
-  std::unique_ptr<WritableFile> create_temp_beside(const std::string& target,
+  std::unique_ptr<common::WritableFile> create_temp_beside(const std::string& target,
                                                    std::string* temp_path) override {
     if (target.empty()) return nullptr;
     *temp_path = target + ".tmp" + std::to_string(++temp_files_made);
@@ -43,7 +46,7 @@ class FakeFileSystem : public FileSystem {
   }
 
  private:
-  class File : public WritableFile {
+  class File : public common::WritableFile {
    public:
     File(FakeFileSystem* fs, std::string path) : fs_(fs), path_(std::move(path)) {}
     void write(std::string_view text) override { fs_->files[path_].append(text); }

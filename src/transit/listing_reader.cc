@@ -2,6 +2,7 @@
 
 #include "space_map.h"
 #include "text_scan.h"
+#include "text_lines.h"
 
 namespace {
 
@@ -50,14 +51,11 @@ void DayTransits::add(int combination_index, float power) {
 
 void read_listing(std::string_view text, DayTransits* day) {
   day->clear();
-  size_t pos = 0;
   ListingLine captured;
-  while (pos < text.size()) {
-    size_t newline = text.find('\n', pos);
-    size_t end = newline == std::string_view::npos ? text.size() : newline;
-    std::string_view line = text.substr(pos, end - pos);
-    pos = end + 1;
-    if (!scan_listing_line(line, &captured)) continue;
+  common::TextLines lines(text);
+  common::TextLine line;
+  while (lines.next(&line)) {
+    if (!scan_listing_line(line.text, &captured)) continue;
     int tp = body_row(captured.transiting);
     int asp = aspect_row(captured.aspect);
     int np = body_row(captured.natal);

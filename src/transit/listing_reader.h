@@ -51,7 +51,7 @@ class DayTransits {
 };
 
 /// Reads a whole listing into `day`, which is cleared first. Lines end with
-/// LF; a CR before it is white space like any other.
+/// LF or CR LF.
 void read_listing(std::string_view text, DayTransits* day);
 
 #endif  // VANTELORIX_TRANSIT_LISTING_READER_H_

@@ -1,19 +1,9 @@
 #include "output_table.h"
 
-#include <charconv>
+#include "decimal_comma.h"
 
 void append_power_text(float power, std::string* out) {
-  char text[64];
-  auto result = std::to_chars(text, text + sizeof text, static_cast<double>(power),
-                              std::chars_format::fixed, 2);
-  std::string_view digits(text, static_cast<size_t>(result.ptr - text));
-  if (digits.front() == '-' && digits.find_first_not_of("-0.") == std::string_view::npos) {
-    digits.remove_prefix(1);
-  }
-  size_t start = out->size();
-  out->append(digits);
-  size_t point = out->find('.', start);
-  if (point != std::string::npos) (*out)[point] = ',';
+  common::append_decimal_comma(static_cast<double>(power), out);
 }
 
 void append_power_cell(float power, std::string* out) {

@@ -1,12 +1,14 @@
-// The file system seam: the few file operations a run needs, so that the run
-// driver can be tested with faults (a table that cannot be closed, say) that
-// a real disk will not produce on demand.
-#ifndef VANTELORIX_FILE_SYSTEM_H_
-#define VANTELORIX_FILE_SYSTEM_H_
+// The file system seam: the few file operations the programs need, so that
+// they can be tested with faults (a table that cannot be closed, say) that a
+// real disk will not produce on demand.
+#ifndef VANTELORIX_COMMON_FILE_SYSTEM_H_
+#define VANTELORIX_COMMON_FILE_SYSTEM_H_
 
 #include <memory>
 #include <string>
 #include <string_view>
+
+namespace common {
 
 /// A file being written. close() reports whether everything written reached
 /// the file.
@@ -25,6 +27,9 @@ class FileSystem {
   virtual bool read_file(const std::string& path, std::string* contents) = 0;
   /// True when `path` names a file that can be opened for reading.
   virtual bool can_read(const std::string& path) = 0;
+  /// True when `path` exists and is no regular file: a folder, a FIFO, a
+  /// device such as /dev/null.
+  virtual bool is_special(const std::string& path) = 0;
   /// Removes a file; a missing file is no error.
   virtual void remove_file(const std::string& path) = 0;
   /// Creates a new, empty temporary file in the folder of `target`, for
@@ -41,10 +46,13 @@ class RealFileSystem : public FileSystem {
  public:
   bool read_file(const std::string& path, std::string* contents) override;
   bool can_read(const std::string& path) override;
+  bool is_special(const std::string& path) override;
   void remove_file(const std::string& path) override;
   std::unique_ptr<WritableFile> create_temp_beside(const std::string& target,
                                                    std::string* temp_path) override;
   bool rename_file(const std::string& from, const std::string& to) override;
 };
 
-#endif  // VANTELORIX_FILE_SYSTEM_H_
+}  // namespace common
+
+#endif  // VANTELORIX_COMMON_FILE_SYSTEM_H_

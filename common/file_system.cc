@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace common {
+
 namespace {
 
 class StdioFile : public WritableFile {
@@ -39,14 +41,6 @@ class StdioFile : public WritableFile {
 bool is_directory(const std::string& path) {
   struct stat st;
   return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-// A target that exists but is no regular file: a folder, a device such as
-// /dev/null, a FIFO. Moving a table over it would replace that node (for
-// root, even in /dev), so such a target is refused.
-bool is_special(const std::string& path) {
-  struct stat st;
-  return stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
 }
 
 }  // namespace
@@ -83,6 +77,11 @@ bool RealFileSystem::can_read(const std::string& path) {
   return !is_directory(path);
 }
 
+bool RealFileSystem::is_special(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
 void RealFileSystem::remove_file(const std::string& path) {
   if (!path.empty()) unlink(path.c_str());
 }
@@ -116,3 +115,5 @@ std::unique_ptr<WritableFile> RealFileSystem::create_temp_beside(const std::stri
 bool RealFileSystem::rename_file(const std::string& from, const std::string& to) {
   return rename(from.c_str(), to.c_str()) == 0;
 }
+
+}  // namespace common

@@ -1,0 +1,106 @@
+#include "replacing_file.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+namespace common {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class ReplacingFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("vx_replacing_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  size_t files_in_dir() const {
+    return static_cast<size_t>(
+        std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
+  }
+  bool write_whole(const std::string& path, std::string_view text) {
+    ReplacingFile file(&real_, path);
+    if (file.open() != ReplacingFile::OpenResult::kOpen) return false;
+    file.write(text);
+    return file.commit() == ReplacingFile::CommitResult::kDone;
+  }
+  fs::path dir_;
+  RealFileSystem real_;
+};
+
+TEST_F(ReplacingFileTest, ReplacesTheTargetAndLeavesNoTemporaryFile) {
+  std::string path = (dir_ / "report.html").string();
+  ASSERT_TRUE(write_whole(path, "old"));
+  ASSERT_TRUE(write_whole(path, "new"));
+  EXPECT_EQ(slurp(path), "new");
+  EXPECT_EQ(files_in_dir(), 1u);
+}
+
+TEST_F(ReplacingFileTest, OpenFileDoesNotTouchTheTargetUntilCommitted) {
+  std::string path = (dir_ / "summary.csv").string();
+  ASSERT_TRUE(write_whole(path, "old"));
+  {
+    ReplacingFile file(&real_, path);
+    ASSERT_EQ(file.open(), ReplacingFile::OpenResult::kOpen);
+    file.write("new");
+    EXPECT_EQ(slurp(path), "old");
+    EXPECT_EQ(files_in_dir(), 2u);
+  }
+  EXPECT_EQ(slurp(path), "old");
+  EXPECT_EQ(files_in_dir(), 1u) << "the temporary file goes with the object";
+}
+
+TEST_F(ReplacingFileTest, FailsWhenTheFolderIsMissing) {
+  ReplacingFile file(&real_, (dir_ / "no such folder" / "report.html").string());
+  EXPECT_EQ(file.open(), ReplacingFile::OpenResult::kCannotCreate);
+  EXPECT_EQ(file.temp_path(), "");
+}
+
+TEST_F(ReplacingFileTest, RefusesATargetThatIsNoRegularFile) {
+  std::string fifo = (dir_ / "pipe").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    std::string target;
+  } cases[] = {{fifo}, {"/dev/null"}, {dir_.string()}};
+  for (const Case& c : cases) {
+    ReplacingFile file(&real_, c.target);
+    EXPECT_EQ(file.open(), ReplacingFile::OpenResult::kNotRegular) << c.target;
+  }
+  struct stat st;
+  ASSERT_EQ(stat(fifo.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the FIFO is still a FIFO";
+  EXPECT_EQ(files_in_dir(), 1u);
+}
+
+TEST_F(ReplacingFileTest, KeepsTheCompleteFileWhenAskedAfterAFailedRename) {
+  // A folder of the target's name that is not empty cannot be replaced by a
+  // rename; it appears only after the temporary file is made.
+  std::string path = (dir_ / "table.csv").string();
+  ReplacingFile file(&real_, path);
+  ASSERT_EQ(file.open(), ReplacingFile::OpenResult::kOpen);
+  file.write("complete");
+  fs::create_directories(dir_ / "table.csv" / "inside");
+  ASSERT_EQ(file.commit(), ReplacingFile::CommitResult::kRenameFailed);
+  std::string kept = file.temp_path();
+  file.keep();
+  EXPECT_EQ(slurp(kept), "complete");
+}
+
+}  // namespace
+}  // namespace common
