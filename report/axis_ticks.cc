@@ -1,8 +1,9 @@
 #include "axis_ticks.h"
 
 #include <cmath>
+#include <cstdint>
 
-#include "date.h"
+#include "table_date.h"
 
 namespace report {
 
@@ -15,29 +16,29 @@ struct Step {
   int count;
 };
 
-std::vector<DateTick> TicksForStep(long first_day, long last_day, Step step) {
+std::vector<DateTick> ticks_for_step(long first_day, long last_day, Step step) {
   std::vector<DateTick> ticks;
   if (step.unit == Unit::kDay) {
     for (long d = first_day; d <= last_day; d += step.count) {
-      ticks.push_back({d, FormatDate(DateFromDayNumber(d))});
+      ticks.push_back({d, common::format_date(common::date_from_day_number(d))});
     }
     return ticks;
   }
   // Month and year ticks sit on the first of a month, so that the labels
   // read as calendar boundaries rather than arbitrary days.
-  Date first = DateFromDayNumber(first_day);
-  int year = first.year;
-  int month = first.month;
+  common::Date first = common::date_from_day_number(first_day);
+  uint32_t year = first.year;
+  uint32_t month = first.month;
   for (;;) {
-    Date tick{1, month, year};
-    long d = DayNumber(tick);
+    common::Date tick{1, month, year};
+    long d = common::day_number(tick);
     if (d > last_day) break;
     bool on_step = step.unit == Unit::kMonth
                        ? (month - 1) % step.count == 0
                        : month == 1 && year % step.count == 0;
     if (d >= first_day && on_step) {
       ticks.push_back({d, step.unit == Unit::kYear ? std::to_string(year)
-                                                   : FormatDate(tick)});
+                                                   : common::format_date(tick)});
     }
     if (step.unit == Unit::kYear && month == 1) {
       year += 1;  // year steps only ever need January the first
@@ -51,7 +52,7 @@ std::vector<DateTick> TicksForStep(long first_day, long last_day, Step step) {
 
 }  // namespace
 
-std::vector<DateTick> DateTicks(long first_day, long last_day, int max_ticks) {
+std::vector<DateTick> date_ticks(long first_day, long last_day, int max_ticks) {
   if (last_day < first_day) return {};
   static const Step kSteps[] = {
       {Unit::kDay, 1},    {Unit::kDay, 2},     {Unit::kDay, 7},
@@ -67,15 +68,15 @@ std::vector<DateTick> DateTicks(long first_day, long last_day, int max_ticks) {
                       : step.unit == Unit::kMonth ? 30.4 * step.count
                                                   : 365.2 * step.count;
     if ((last_day - first_day) / per_tick > max_ticks + 1) continue;
-    std::vector<DateTick> ticks = TicksForStep(first_day, last_day, step);
+    std::vector<DateTick> ticks = ticks_for_step(first_day, last_day, step);
     if (static_cast<int>(ticks.size()) <= max_ticks && !ticks.empty()) {
       return ticks;
     }
   }
-  return {{first_day, FormatDate(DateFromDayNumber(first_day))}};
+  return {{first_day, common::format_date(common::date_from_day_number(first_day))}};
 }
 
-ValueAxis NiceValueAxis(double low, double high, int max_ticks) {
+ValueAxis nice_value_axis(double low, double high, int max_ticks) {
   if (max_ticks < 1) max_ticks = 1;
   if (!(high > low)) {
     high = low + 1;
@@ -92,7 +93,7 @@ ValueAxis NiceValueAxis(double low, double high, int max_ticks) {
                    step, decimals};
 }
 
-std::string ValueLabel(double value, int decimals) {
+std::string value_label(double value, int decimals) {
   double scale = std::pow(10.0, decimals);
   long long scaled = std::llround(value * scale);
   bool negative = scaled < 0;

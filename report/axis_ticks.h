@@ -17,7 +17,7 @@ struct DateTick {
 
 // Ticks within [first_day, last_day], at most max_ticks of them (at least
 // one when the range is not empty).
-std::vector<DateTick> DateTicks(long first_day, long last_day, int max_ticks);
+std::vector<DateTick> date_ticks(long first_day, long last_day, int max_ticks);
 
 struct ValueAxis {
   double min;
@@ -28,10 +28,10 @@ struct ValueAxis {
 
 // A range covering [low, high] whose ends are multiples of a round step,
 // with at most about max_ticks steps. An empty range is widened to one step.
-ValueAxis NiceValueAxis(double low, double high, int max_ticks);
+ValueAxis nice_value_axis(double low, double high, int max_ticks);
 
 // A tick value with the decimal comma and the axis's decimals.
-std::string ValueLabel(double value, int decimals);
+std::string value_label(double value, int decimals);
 
 }  // namespace report
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "date.h"
+#include "table_date.h"
 
 namespace report {
 namespace {
 
-std::vector<std::string> Labels(const std::vector<DateTick>& ticks) {
+std::vector<std::string> labels(const std::vector<DateTick>& ticks) {
   std::vector<std::string> labels;
   for (const DateTick& t : ticks) labels.push_back(t.label);
   return labels;
@@ -15,7 +15,7 @@ std::vector<std::string> Labels(const std::vector<DateTick>& ticks) {
 
 TEST(AxisTicksTest, DateTicksStepByDaysMonthsOrYears) {
   struct Case {
-    Date first, last;
+    common::Date first, last;
     int max_ticks;
     std::vector<std::string> labels;
   } cases[] = {
@@ -28,12 +28,12 @@ TEST(AxisTicksTest, DateTicksStepByDaysMonthsOrYears) {
       {{3, 1, 2000}, {3, 1, 2000}, 8, {"3.1.2000"}},
   };
   for (const Case& c : cases) {
-    std::vector<DateTick> ticks = DateTicks(DayNumber(c.first), DayNumber(c.last), c.max_ticks);
-    EXPECT_EQ(Labels(ticks), c.labels)
-        << FormatDate(c.first) << " to " << FormatDate(c.last);
+    std::vector<DateTick> ticks = date_ticks(common::day_number(c.first), common::day_number(c.last), c.max_ticks);
+    EXPECT_EQ(labels(ticks), c.labels)
+        << common::format_date(c.first) << " to " << common::format_date(c.last);
     for (const DateTick& t : ticks) {
-      EXPECT_GE(t.day_number, DayNumber(c.first)) << t.label;
-      EXPECT_LE(t.day_number, DayNumber(c.last)) << t.label;
+      EXPECT_GE(t.day_number, common::day_number(c.first)) << t.label;
+      EXPECT_LE(t.day_number, common::day_number(c.last)) << t.label;
     }
   }
 }
@@ -51,7 +51,7 @@ TEST(AxisTicksTest, ValueAxisCoversTheRangeWithRoundSteps) {
       {0, 0, 0, 1, 0.2, 1},
   };
   for (const Case& c : cases) {
-    ValueAxis axis = NiceValueAxis(c.low, c.high, 8);
+    ValueAxis axis = nice_value_axis(c.low, c.high, 8);
     EXPECT_DOUBLE_EQ(axis.min, c.min) << c.low << ".." << c.high;
     EXPECT_DOUBLE_EQ(axis.max, c.max) << c.low << ".." << c.high;
     EXPECT_DOUBLE_EQ(axis.step, c.step) << c.low << ".." << c.high;
@@ -60,10 +60,10 @@ TEST(AxisTicksTest, ValueAxisCoversTheRangeWithRoundSteps) {
 }
 
 TEST(AxisTicksTest, ValueLabelsUseTheDecimalComma) {
-  EXPECT_EQ(ValueLabel(2.5, 1), "2,5");
-  EXPECT_EQ(ValueLabel(0.05, 2), "0,05");
-  EXPECT_EQ(ValueLabel(-1, 0), "-1");
-  EXPECT_EQ(ValueLabel(1400000, 0), "1400000");
+  EXPECT_EQ(value_label(2.5, 1), "2,5");
+  EXPECT_EQ(value_label(0.05, 2), "0,05");
+  EXPECT_EQ(value_label(-1, 0), "-1");
+  EXPECT_EQ(value_label(1400000, 0), "1400000");
 }
 
 }  // namespace

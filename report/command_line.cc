@@ -18,7 +18,7 @@ const char kUsage[] =
 namespace {
 
 // Accepts "--name VALUE" and "--name=VALUE".
-bool TakeValue(const std::vector<std::string>& args, size_t* i,
+bool take_value(const std::vector<std::string>& args, size_t* i,
                const std::string& flag, std::string* value, std::string* error) {
   const std::string& arg = args[*i];
   if (arg.size() > flag.size() && arg.compare(0, flag.size() + 1, flag + "=") == 0) {
@@ -36,13 +36,13 @@ bool TakeValue(const std::vector<std::string>& args, size_t* i,
   return true;
 }
 
-bool IsFlag(const std::string& arg, const std::string& flag) {
+bool is_flag(const std::string& arg, const std::string& flag) {
   return arg == flag || arg.rfind(flag + "=", 0) == 0;
 }
 
 }  // namespace
 
-std::optional<Options> ParseCommandLine(const std::vector<std::string>& args,
+std::optional<Options> parse_command_line(const std::vector<std::string>& args,
                                         std::string* error) {
   Options options;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -53,11 +53,11 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args,
     }
     std::string* target = nullptr;
     std::string flag;
-    if (IsFlag(arg, "-o")) {
+    if (is_flag(arg, "-o")) {
       target = &options.report_path, flag = "-o";
-    } else if (IsFlag(arg, "--output")) {
+    } else if (is_flag(arg, "--output")) {
       target = &options.report_path, flag = "--output";
-    } else if (IsFlag(arg, "--csv")) {
+    } else if (is_flag(arg, "--csv")) {
       target = &options.csv_path, flag = "--csv";
     }
     if (target) {
@@ -65,7 +65,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args,
         *error = flag + " given twice";
         return std::nullopt;
       }
-      if (!TakeValue(args, &i, flag, target, error)) return std::nullopt;
+      if (!take_value(args, &i, flag, target, error)) return std::nullopt;
     } else if (arg.size() > 1 && arg[0] == '-') {
       *error = "unknown option " + arg;
       return std::nullopt;
@@ -81,12 +81,12 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args,
     return std::nullopt;
   }
   if (options.report_path.empty()) {
-    options.report_path = DefaultReportPath(options.table_path);
+    options.report_path = default_report_path(options.table_path);
   }
   return options;
 }
 
-std::string DefaultReportPath(const std::string& table_path) {
+std::string default_report_path(const std::string& table_path) {
   return std::filesystem::path(table_path).replace_extension(".html").string();
 }
 

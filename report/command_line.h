@@ -22,10 +22,10 @@ extern const char kUsage[];
 
 // args excludes the program name. Returns nothing, with a one-line reason in
 // error, for arguments that do not make sense.
-std::optional<Options> ParseCommandLine(const std::vector<std::string>& args,
+std::optional<Options> parse_command_line(const std::vector<std::string>& args,
                                         std::string* error);
 
-std::string DefaultReportPath(const std::string& table_path);
+std::string default_report_path(const std::string& table_path);
 
 }  // namespace report
 

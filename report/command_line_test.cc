@@ -18,7 +18,7 @@ TEST(CommandLineTest, AcceptsTheDocumentedForms) {
   };
   for (const Case& c : cases) {
     std::string error;
-    std::optional<Options> options = ParseCommandLine(c.args, &error);
+    std::optional<Options> options = parse_command_line(c.args, &error);
     ASSERT_TRUE(options) << c.args[0] << ": " << error;
     EXPECT_EQ(options->table_path, c.table) << error;
     EXPECT_EQ(options->report_path, c.report) << c.args.size();
@@ -42,24 +42,24 @@ TEST(CommandLineTest, RejectsWrongArguments) {
   };
   for (const Case& c : cases) {
     std::string error;
-    EXPECT_FALSE(ParseCommandLine(c.args, &error)) << c.error;
+    EXPECT_FALSE(parse_command_line(c.args, &error)) << c.error;
     EXPECT_EQ(error, c.error);
   }
 }
 
 TEST(CommandLineTest, HelpStopsReadingFurtherArguments) {
   std::string error;
-  std::optional<Options> options = ParseCommandLine({"--pdf", "--help"}, &error);
+  std::optional<Options> options = parse_command_line({"--pdf", "--help"}, &error);
   EXPECT_FALSE(options) << "an unknown option before --help is still an error";
-  options = ParseCommandLine({"chart.csv", "-h"}, &error);
+  options = parse_command_line({"chart.csv", "-h"}, &error);
   ASSERT_TRUE(options);
   EXPECT_TRUE(options->help);
 }
 
 TEST(CommandLineTest, DefaultReportReplacesTheExtension) {
-  EXPECT_EQ(DefaultReportPath("chart.csv"), "chart.html");
-  EXPECT_EQ(DefaultReportPath("runs/chart"), "runs/chart.html");
-  EXPECT_EQ(DefaultReportPath("my.runs/chart.v2.csv"), "my.runs/chart.v2.html");
+  EXPECT_EQ(default_report_path("chart.csv"), "chart.html");
+  EXPECT_EQ(default_report_path("runs/chart"), "runs/chart.html");
+  EXPECT_EQ(default_report_path("my.runs/chart.v2.csv"), "my.runs/chart.v2.html");
 }
 
 }  // namespace

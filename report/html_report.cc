@@ -49,31 +49,31 @@ footer { color: #7b8496; font-size: 12px; margin-top: 32px; }
 </style>
 )";
 
-std::string Plural(size_t n, const char* one, const char* many) {
+std::string plural(size_t n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-std::string CutOffNote(const Window& w) {
+std::string cut_off_note(const Window& w) {
   if (w.cut_at_start && w.cut_at_end) return "in force for the whole range";
   if (w.cut_at_start) return "began before the table";
   if (w.cut_at_end) return "goes on after the table";
   return "";
 }
 
-std::string Facts(const Table& table, const std::vector<Window>& windows) {
+std::string facts(const Table& table, const std::vector<Window>& windows) {
   std::string facts;
   if (table.rows() > 0) {
-    facts += FormatDate(table.dates.front()) + " to " +
-             FormatDate(table.dates.back()) + ", " +
-             Plural(table.rows(), "sampled day", "sampled days") + " (" +
-             SamplingDescription(table) + "), ";
+    facts += common::format_date(table.dates.front()) + " to " +
+             common::format_date(table.dates.back()) + ", " +
+             plural(table.rows(), "sampled day", "sampled days") + " (" +
+             sampling_description(table) + "), ";
   }
-  facts += Plural(table.columns(), "transit", "transits") + ", " +
-           Plural(windows.size(), "window", "windows");
+  facts += plural(table.columns(), "transit", "transits") + ", " +
+           plural(windows.size(), "window", "windows");
   return "<p class=\"facts\">" + facts + ".</p>\n";
 }
 
-std::string SummaryTable(const Table& table, const std::vector<Window>& windows) {
+std::string summary_table(const Table& table, const std::vector<Window>& windows) {
   if (windows.empty()) {
     return "<p class=\"empty\">No transit has a power above zero on any "
            "sampled day of this table.</p>\n";
@@ -87,21 +87,21 @@ std::string SummaryTable(const Table& table, const std::vector<Window>& windows)
     bool cut = w.cut_at_start || w.cut_at_end;
     html += std::string("<tr class=\"window") + (cut ? " cut" : "") +
             "\"><td><span class=\"swatch\" style=\"background:" +
-            ColumnColour(w.column) + "\"></span>" +
-            EscapeXml(table.titles[w.column]) + "</td><td>" +
-            FormatDate(table.dates[w.first_row]) + "</td><td>" +
-            FormatDate(table.dates[w.peak_row]) + "</td><td class=\"num\">" +
-            FormatDecimalComma(w.peak_power) + "</td><td>" +
-            FormatDate(table.dates[w.last_row]) + "</td><td class=\"num\">" +
+            column_colour(w.column) + "\"></span>" +
+            escape_xml(table.titles[w.column]) + "</td><td>" +
+            common::format_date(table.dates[w.first_row]) + "</td><td>" +
+            common::format_date(table.dates[w.peak_row]) + "</td><td class=\"num\">" +
+            common::format_decimal_comma(w.peak_power) + "</td><td>" +
+            common::format_date(table.dates[w.last_row]) + "</td><td class=\"num\">" +
             std::to_string(w.sampled_days()) + "</td><td class=\"note\">" +
-            CutOffNote(w) + "</td></tr>\n";
+            cut_off_note(w) + "</td></tr>\n";
   }
   return html + "</tbody>\n</table>\n";
 }
 
-std::string Charts(const Table& table, const std::vector<Window>& windows) {
+std::string charts(const Table& table, const std::vector<Window>& windows) {
   std::string html = "<h2>Power of all transits</h2>\n<div class=\"panel\">" +
-                     OverviewChart(table) + "</div>\n";
+                     overview_chart(table) + "</div>\n";
   html +=
       "<h2>Each transit</h2>\n<p class=\"key\">Shaded: the windows in force. "
       "Filled dot: a window's peak. Hollow dot: the peak of a window cut off "
@@ -109,43 +109,43 @@ std::string Charts(const Table& table, const std::vector<Window>& windows) {
       "<div class=\"transits\">\n";
   for (size_t column = 0; column < table.columns(); ++column) {
     html += "<figure class=\"transit panel\"><figcaption><span class=\"swatch\" "
-            "style=\"background:" + ColumnColour(column) + "\"></span>" +
-            EscapeXml(table.titles[column]) + "</figcaption>" +
-            TransitChart(table, column, windows) + "</figure>\n";
+            "style=\"background:" + column_colour(column) + "\"></span>" +
+            escape_xml(table.titles[column]) + "</figcaption>" +
+            transit_chart(table, column, windows) + "</figure>\n";
   }
   return html + "</div>\n";
 }
 
 }  // namespace
 
-std::string SamplingDescription(const Table& table) {
+std::string sampling_description(const Table& table) {
   if (table.rows() < 2) return "a single day";
-  long step = DayNumber(table.dates[1]) - DayNumber(table.dates[0]);
+  long step = common::day_number(table.dates[1]) - common::day_number(table.dates[0]);
   for (size_t row = 2; row < table.rows(); ++row) {
-    if (DayNumber(table.dates[row]) - DayNumber(table.dates[row - 1]) != step) {
+    if (common::day_number(table.dates[row]) - common::day_number(table.dates[row - 1]) != step) {
       return "at uneven steps";
     }
   }
   return step == 1 ? "every day" : "every " + std::to_string(step) + " days";
 }
 
-std::string HtmlReport(const Table& table, const std::vector<Window>& windows,
+std::string html_report(const Table& table, const std::vector<Window>& windows,
                        const std::string& source_name) {
-  const std::string name = EscapeXml(source_name);
+  const std::string name = escape_xml(source_name);
   std::string html =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
       "<title>Transit report: " + name + "</title>\n" + kStyle +
       "</head>\n<body>\n<main>\n<h1>Transit report: " + name + "</h1>\n";
-  html += Facts(table, windows);
+  html += facts(table, windows);
   if (table.rows() == 0 || table.columns() == 0) {
     html += std::string("<p class=\"empty\">This table is empty: it has ") +
             (table.rows() == 0 ? "a header but no sampled days"
                                : "sampled days but no transit columns") +
             ", so there are no windows to list and no curves to draw.</p>\n";
   } else {
-    html += "<h2>Windows by peak date</h2>\n" + SummaryTable(table, windows);
-    html += Charts(table, windows);
+    html += "<h2>Windows by peak date</h2>\n" + summary_table(table, windows);
+    html += charts(table, windows);
   }
   html += "<footer>Made by vantelorix-report from " + name +
           ". A window is a run of consecutive sampled days with power above "

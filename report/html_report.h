@@ -10,17 +10,17 @@
 #include <vector>
 
 #include "table.h"
-#include "windows.h"
+#include "transit_windows.h"
 
 namespace report {
 
 // windows in the order the summary should list them (see SortByPeak);
 // source_name is how the page names the table, e.g. its file name.
-std::string HtmlReport(const Table& table, const std::vector<Window>& windows,
+std::string html_report(const Table& table, const std::vector<Window>& windows,
                        const std::string& source_name);
 
 // "every day", "every 7 days" or "at uneven steps", from the row dates.
-std::string SamplingDescription(const Table& table);
+std::string sampling_description(const Table& table);
 
 }  // namespace report
 

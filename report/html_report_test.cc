@@ -7,27 +7,27 @@
 namespace report {
 namespace {
 
-std::string ReportOf(const std::string& text) {
+std::string report_of(const std::string& text) {
   ParseError error;
-  std::optional<Table> table = ParseTable(text, &error);
+  std::optional<Table> table = parse_table(text, &error);
   EXPECT_TRUE(table) << error.message;
   if (!table) return "";
-  std::vector<Window> windows = FindWindows(*table);
-  SortByPeak(&windows);
-  return HtmlReport(*table, windows, "chart <1>.csv");
+  std::vector<Window> windows = find_windows(*table);
+  sort_by_peak(&windows);
+  return html_report(*table, windows, "chart <1>.csv");
 }
 
 TEST(HtmlReportTest, ListsWindowsByPeakDateAndDrawsAChartPerColumn) {
-  std::string html = ReportOf(
+  std::string html = report_of(
       "Date;\"tSun Con nMoo\";\"tMar Squ nAsc\";\"tJup Tri nSun\";\n"
       "1.1.2000;0,00;1,00;0,00;\n"
       "3.1.2000;2,00;0,00;0,00;\n"
       "5.1.2000;8,10;0,00;0,00;\n"
       "7.1.2000;0,00;3,00;0,00;\n"
       "9.1.2000;0,00;0,00;0,00;\n");
-  EXPECT_EQ(Count(html, "<tr class=\"window"), 3u);
-  EXPECT_EQ(Count(html, "<svg class=\"chart overview\""), 1u);
-  EXPECT_EQ(Count(html, "<svg class=\"chart transit\""), 3u);
+  EXPECT_EQ(count_of(html, "<tr class=\"window"), 3u);
+  EXPECT_EQ(count_of(html, "<svg class=\"chart overview\""), 1u);
+  EXPECT_EQ(count_of(html, "<svg class=\"chart transit\""), 3u);
   size_t mars_first = html.find("tMar Squ nAsc</td><td>1.1.2000");
   size_t sun = html.find("tSun Con nMoo</td><td>3.1.2000</td><td>5.1.2000</td><td class=\"num\">8,10</td><td>5.1.2000</td><td class=\"num\">2</td>");
   size_t mars_second = html.find("tMar Squ nAsc</td><td>7.1.2000");
@@ -55,18 +55,18 @@ TEST(HtmlReportTest, EmptyTablesSaySo) {
       {"Date;\n", "a header but no sampled days"},
   };
   for (const Case& c : cases) {
-    std::string html = ReportOf(c.text);
+    std::string html = report_of(c.text);
     EXPECT_NE(html.find(c.says), std::string::npos) << c.text;
-    EXPECT_EQ(Count(html, "<svg"), 0u) << c.text;
+    EXPECT_EQ(count_of(html, "<svg"), 0u) << c.text;
     EXPECT_NE(html.find("</html>"), std::string::npos) << c.text;
   }
 }
 
 TEST(HtmlReportTest, NoWindowsSaysSoAndStillDrawsTheCurves) {
-  std::string html = ReportOf(
+  std::string html = report_of(
       "Date;\"tSun Con nMoo\";\n1.1.2000;0,00;\n2.1.2000;-1,00;\n");
   EXPECT_NE(html.find("No transit has a power above zero"), std::string::npos);
-  EXPECT_EQ(Count(html, "<svg class=\"chart"), 2u);
+  EXPECT_EQ(count_of(html, "<svg class=\"chart"), 2u);
 }
 
 TEST(HtmlReportTest, DescribesTheSampling) {
@@ -81,9 +81,9 @@ TEST(HtmlReportTest, DescribesTheSampling) {
   };
   for (const Case& c : cases) {
     ParseError error;
-    std::optional<Table> table = ParseTable(std::string("Date;\n") + c.rows, &error);
+    std::optional<Table> table = parse_table(std::string("Date;\n") + c.rows, &error);
     ASSERT_TRUE(table) << error.message;
-    EXPECT_EQ(SamplingDescription(*table), c.expected) << c.rows;
+    EXPECT_EQ(sampling_description(*table), c.expected) << c.rows;
   }
 }
 

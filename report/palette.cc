@@ -2,7 +2,7 @@
 
 namespace report {
 
-std::string ColumnColour(size_t column) {
+std::string column_colour(size_t column) {
   static const char* const kFirst[] = {
       "#1f77b4", "#d62728", "#2ca02c", "#ff7f0e", "#9467bd",
       "#8c564b", "#e377c2", "#17becf", "#7f7f7f", "#bcbd22",

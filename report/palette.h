@@ -11,7 +11,7 @@
 namespace report {
 
 // A CSS colour, e.g. "#1f77b4" or "hsl(137,62%,38%)".
-std::string ColumnColour(size_t column);
+std::string column_colour(size_t column);
 
 }  // namespace report
 

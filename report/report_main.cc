@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "command_line.h"
+#include "file_system.h"
 #include "run_report.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
-  std::optional<report::Options> options = report::ParseCommandLine(args, &error);
+  std::optional<report::Options> options = report::parse_command_line(args, &error);
   if (!options) {
     std::cerr << "vantelorix-report: " << error << "\n\n" << report::kUsage;
     return 1;
@@ -20,5 +21,6 @@ int main(int argc, char** argv) {
     std::cout << report::kUsage;
     return 0;
   }
-  return report::RunReport(*options, std::cout, std::cerr);
+  common::RealFileSystem fs;
+  return report::run_report(*options, &fs, std::cout, std::cerr);
 }

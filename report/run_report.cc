@@ -1,14 +1,13 @@
 #include "run_report.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
-#include "atomic_file.h"
+#include "replacing_file.h"
 #include "html_report.h"
 #include "summary_csv.h"
 #include "table.h"
-#include "windows.h"
+#include "transit_windows.h"
 
 namespace report {
 
@@ -18,85 +17,104 @@ namespace {
 
 const char kProgram[] = "vantelorix-report: ";
 
-bool ReadWholeFile(const std::string& path, std::string* text) {
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  *text = std::move(buffer).str();
-  return !in.bad();
-}
-
 // Writing the report over the table would lose the table.
-bool SameFile(const std::string& a, const std::string& b) {
+bool same_file(const std::string& a, const std::string& b) {
   std::error_code ec;
   return fs::equivalent(a, b, ec) && !ec;
 }
 
-}  // namespace
-
-int RunReport(const Options& options, std::ostream& out, std::ostream& err) {
-  const std::string& table_path = options.table_path;
+// The outputs the options ask for cannot all be written: says why.
+bool refuse_outputs(const Options& options, std::ostream& err) {
   for (const std::string& output : {options.report_path, options.csv_path}) {
-    if (!output.empty() && SameFile(output, table_path)) {
+    if (!output.empty() && same_file(output, options.table_path)) {
       err << kProgram << "refusing to write " << output
           << " over the table it is made from\n";
-      return 1;
+      return true;
     }
   }
   if (!options.csv_path.empty() && options.csv_path == options.report_path) {
     err << kProgram << "the report and the summary cannot both be "
         << options.csv_path << "\n";
-    return 1;
+    return true;
   }
+  return false;
+}
+
+std::optional<Table> read_table(const std::string& table_path, common::FileSystem* fs,
+                                std::ostream& err) {
   std::string text;
-  if (!ReadWholeFile(table_path, &text)) {
+  if (!fs->read_file(table_path, &text)) {
     err << kProgram << "cannot read " << table_path << "\n";
-    return 1;
+    return std::nullopt;
   }
   ParseError error;
-  std::optional<Table> table = ParseTable(text, &error);
+  std::optional<Table> table = parse_table(text, &error);
   if (!table) {
     err << kProgram << table_path << ":" << error.line << ": " << error.message
         << "\n"
         << kProgram << "this is not a table written by vantelorix; no report "
         << "written\n";
-    return 1;
   }
-  text = std::string();  // the table is in memory now; free the text
+  return table;
+}
 
-  std::vector<Window> windows = FindWindows(*table);
-  SortByPeak(&windows);
-  std::string source_name = fs::path(table_path).filename().string();
+// Writes `contents` beside its target, to be committed with the others.
+bool stage(common::ReplacingFile* file, const std::string& contents, std::ostream& err) {
+  using Result = common::ReplacingFile::OpenResult;
+  Result opened = file->open();
+  if (opened == Result::kNotRegular) {
+    err << kProgram << "refusing to write " << file->target()
+        << ": it exists and is not a regular file\n";
+    return false;
+  }
+  if (opened == Result::kCannotCreate) {
+    err << kProgram << "cannot create a file beside " << file->target() << "\n";
+    return false;
+  }
+  file->write(contents);
+  return true;
+}
 
-  std::string message;
-  std::optional<StagedFile> html =
-      Stage(options.report_path, HtmlReport(*table, windows, source_name), &message);
-  if (!html) {
-    err << kProgram << message << "\n";
-    return 1;
+bool commit(common::ReplacingFile* file, std::ostream& err) {
+  using Result = common::ReplacingFile::CommitResult;
+  Result result = file->commit();
+  if (result == Result::kWriteFailed) {
+    err << kProgram << "cannot write " << file->target() << " (disk full?)\n";
+  } else if (result == Result::kRenameFailed) {
+    err << kProgram << "cannot replace " << file->target() << "\n";
   }
-  std::optional<StagedFile> csv;
-  if (!options.csv_path.empty()) {
-    csv = Stage(options.csv_path, SummaryCsv(*table, windows), &message);
-    if (!csv) {
-      Discard(*html);
-      err << kProgram << message << "\n";
-      return 1;
-    }
+  return result == Result::kDone;
+}
+
+// Both files are complete on the disk before either replaces its target.
+bool write_outputs(const Options& options, const Table& table,
+                   const std::vector<Window>& windows, common::FileSystem* fs,
+                   std::ostream& err) {
+  std::string source_name = fs::path(options.table_path).filename().string();
+  common::ReplacingFile html(fs, options.report_path);
+  if (!stage(&html, html_report(table, windows, source_name), err)) return false;
+  common::ReplacingFile csv(fs, options.csv_path);
+  if (!options.csv_path.empty() && !stage(&csv, summary_csv(table, windows), err)) {
+    return false;
   }
-  if (!Commit(*html, &message) || (csv && !Commit(*csv, &message))) {
-    if (csv) Discard(*csv);
-    err << kProgram << message << "\n";
-    return 1;
-  }
+  return commit(&html, err) && (options.csv_path.empty() || commit(&csv, err));
+}
+
+}  // namespace
+
+int run_report(const Options& options, common::FileSystem* fs, std::ostream& out,
+               std::ostream& err) {
+  if (refuse_outputs(options, err)) return 1;
+  std::optional<Table> table = read_table(options.table_path, fs, err);
+  if (!table) return 1;
+  std::vector<Window> windows = find_windows(*table);
+  sort_by_peak(&windows);
+  if (!write_outputs(options, *table, windows, fs, err)) return 1;
   out << "Report: " << options.report_path << " (" << windows.size()
       << (windows.size() == 1 ? " window" : " windows") << " in "
       << table->columns() << (table->columns() == 1 ? " transit" : " transits")
       << ", " << table->rows() << " sampled days)\n";
-  if (csv) out << "Summary: " << options.csv_path << "\n";
+  if (!options.csv_path.empty()) out << "Summary: " << options.csv_path << "\n";
   return 0;
 }
 

@@ -8,12 +8,14 @@
 #include <ostream>
 
 #include "command_line.h"
+#include "file_system.h"
 
 namespace report {
 
 // Returns the exit code: 0 on success, 1 when the table cannot be read or
 // is not a Vantelorix table, or an output cannot be written.
-int RunReport(const Options& options, std::ostream& out, std::ostream& err);
+int run_report(const Options& options, common::FileSystem* fs, std::ostream& out,
+               std::ostream& err);
 
 }  // namespace report
 

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 namespace report {
@@ -22,87 +24,97 @@ class RunReportTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  std::string Path(const char* name) const { return (dir_ / name).string(); }
-  void Write(const char* name, const std::string& text) const {
-    std::ofstream(Path(name), std::ios::binary) << text;
+  std::string path_of(const char* name) const { return (dir_ / name).string(); }
+  void write_file(const char* name, const std::string& text) const {
+    std::ofstream(path_of(name), std::ios::binary) << text;
   }
-  std::string Read(const char* name) const {
-    std::ifstream in(Path(name), std::ios::binary);
+  std::string read_back(const char* name) const {
+    std::ifstream in(path_of(name), std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
   }
-  int Run(const std::vector<std::string>& args) {
+  int run(const std::vector<std::string>& args) {
     std::string error;
-    std::optional<Options> options = ParseCommandLine(args, &error);
+    std::optional<Options> options = parse_command_line(args, &error);
     EXPECT_TRUE(options) << error;
     out_.str("");
     err_.str("");
-    return options ? RunReport(*options, out_, err_) : -1;
+    return options ? run_report(*options, &real_fs_, out_, err_) : -1;
   }
 
   fs::path dir_;
+  common::RealFileSystem real_fs_;
   std::ostringstream out_, err_;
 };
 
 TEST_F(RunReportTest, WritesReportAndSummary) {
-  Write("chart.csv",
+  write_file("chart.csv",
         "Date;\"tSun Con nMoo\";\r\n3.1.2000;7,50;\r\n4.1.2000;8,10;\r\n5.1.2000;0,00;\r\n");
-  ASSERT_EQ(Run({Path("chart.csv"), "--csv", Path("sum.csv")}), 0) << err_.str();
-  EXPECT_NE(Read("chart.html").find("<svg class=\"chart overview\""), std::string::npos);
-  EXPECT_EQ(Read("sum.csv"),
+  ASSERT_EQ(run({path_of("chart.csv"), "--csv", path_of("sum.csv")}), 0) << err_.str();
+  EXPECT_NE(read_back("chart.html").find("<svg class=\"chart overview\""), std::string::npos);
+  EXPECT_EQ(read_back("sum.csv"),
             "Transit;First day;Peak day;Peak power;Last day;Sampled days;Cut off;\n"
             "\"tSun Con nMoo\";3.1.2000;4.1.2000;8,10;4.1.2000;2;start;\n");
-  EXPECT_EQ(out_.str(), "Report: " + Path("chart.html") +
+  EXPECT_EQ(out_.str(), "Report: " + path_of("chart.html") +
                             " (1 window in 1 transit, 3 sampled days)\nSummary: " +
-                            Path("sum.csv") + "\n");
+                            path_of("sum.csv") + "\n");
   EXPECT_EQ(err_.str(), "");
 }
 
 TEST_F(RunReportTest, BadTableNamesTheLineAndWritesNothing) {
-  Write("bad.csv", "Date;\"tSun Con nMoo\";\n3.1.2000;7,50;\n4.1.2000;8.10;\n");
-  Write("old.html", "previous report");
-  EXPECT_EQ(Run({Path("bad.csv"), "-o", Path("old.html"), "--csv", Path("s.csv")}), 1);
+  write_file("bad.csv", "Date;\"tSun Con nMoo\";\n3.1.2000;7,50;\n4.1.2000;8.10;\n");
+  write_file("old.html", "previous report");
+  EXPECT_EQ(run({path_of("bad.csv"), "-o", path_of("old.html"), "--csv", path_of("s.csv")}), 1);
   EXPECT_EQ(err_.str(),
-            "vantelorix-report: " + Path("bad.csv") +
+            "vantelorix-report: " + path_of("bad.csv") +
                 ":3: expected a power like 7,50 or -0,50 in cell 1 (\"tSun Con "
                 "nMoo\"), found \"8.10\"\n"
                 "vantelorix-report: this is not a table written by vantelorix; "
                 "no report written\n");
-  EXPECT_EQ(Read("old.html"), "previous report");
-  EXPECT_FALSE(fs::exists(Path("s.csv")));
-  EXPECT_FALSE(fs::exists(Path("bad.html")));
+  EXPECT_EQ(read_back("old.html"), "previous report");
+  EXPECT_FALSE(fs::exists(path_of("s.csv")));
+  EXPECT_FALSE(fs::exists(path_of("bad.html")));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2)
       << "no temporary files left behind";
 }
 
 TEST_F(RunReportTest, RefusesWhatCannotWork) {
-  Write("chart.csv", "Date;\n");
+  write_file("chart.csv", "Date;\n");
   struct Case {
     std::vector<std::string> args;
     std::string error;
   } cases[] = {
-      {{Path("missing.csv")}, "vantelorix-report: cannot read " + Path("missing.csv") + "\n"},
-      {{Path("chart.csv"), "-o", Path("chart.csv")},
-       "vantelorix-report: refusing to write " + Path("chart.csv") +
+      {{path_of("missing.csv")}, "vantelorix-report: cannot read " + path_of("missing.csv") + "\n"},
+      {{path_of("chart.csv"), "-o", path_of("chart.csv")},
+       "vantelorix-report: refusing to write " + path_of("chart.csv") +
            " over the table it is made from\n"},
-      {{Path("chart.csv"), "--csv", Path("chart.html")},
+      {{path_of("chart.csv"), "--csv", path_of("chart.html")},
        "vantelorix-report: the report and the summary cannot both be " +
-           Path("chart.html") + "\n"},
-      {{Path("chart.csv"), "-o", Path("no/such/folder.html")},
+           path_of("chart.html") + "\n"},
+      {{path_of("chart.csv"), "-o", path_of("no/such/folder.html")},
        "vantelorix-report: cannot create "},
+      {{path_of("chart.csv"), "-o", path_of("pipe")},
+       "vantelorix-report: refusing to write " + path_of("pipe") +
+           ": it exists and is not a regular file\n"},
+      {{path_of("chart.csv"), "--csv", "/dev/null"},
+       "vantelorix-report: refusing to write /dev/null: it exists and is not a regular file\n"},
   };
+  ASSERT_EQ(mkfifo(path_of("pipe").c_str(), 0600), 0);
   for (const Case& c : cases) {
-    EXPECT_EQ(Run(c.args), 1) << c.error;
+    EXPECT_EQ(run(c.args), 1) << c.error;
     EXPECT_EQ(err_.str().substr(0, c.error.size()), c.error);
   }
-  EXPECT_EQ(Read("chart.csv"), "Date;\n");
+  EXPECT_EQ(read_back("chart.csv"), "Date;\n");
+  EXPECT_TRUE(fs::is_fifo(path_of("pipe"))) << "the FIFO is still a FIFO";
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2)
+      << "no report and no temporary file beside the FIFO";
 }
 
 TEST_F(RunReportTest, HeaderOnlyTableGivesAReportThatSaysSo) {
-  Write("empty.csv", "Date;\"tSun Con nMoo\";\n");
-  ASSERT_EQ(Run({Path("empty.csv")}), 0) << err_.str();
-  EXPECT_NE(Read("empty.html").find("This table is empty"), std::string::npos);
+  write_file("empty.csv", "Date;\"tSun Con nMoo\";\n");
+  ASSERT_EQ(run({path_of("empty.csv")}), 0) << err_.str();
+  EXPECT_NE(read_back("empty.html").find("This table is empty"), std::string::npos);
 }
 
 }  // namespace

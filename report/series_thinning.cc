@@ -7,10 +7,10 @@ namespace report {
 
 namespace {
 
-double Tenth(double v) { return std::round(v * 10.0) / 10.0; }
+double tenth(double v) { return std::round(v * 10.0) / 10.0; }
 
 // Appends the points of one pixel column [begin, end) that shape the line.
-void KeepExtremes(const std::vector<Point>& points, size_t begin, size_t end,
+void keep_extremes(const std::vector<Point>& points, size_t begin, size_t end,
                   std::vector<Point>* out) {
   size_t low = begin, high = begin;
   for (size_t i = begin; i < end; ++i) {
@@ -21,20 +21,20 @@ void KeepExtremes(const std::vector<Point>& points, size_t begin, size_t end,
                     end - 1};
   for (size_t k = 0; k < 4; ++k) {
     if (k > 0 && keep[k] == keep[k - 1]) continue;
-    out->push_back({Tenth(points[keep[k]].x), Tenth(points[keep[k]].y)});
+    out->push_back({tenth(points[keep[k]].x), tenth(points[keep[k]].y)});
   }
 }
 
 }  // namespace
 
-std::vector<Point> ThinToPixels(const std::vector<Point>& points) {
+std::vector<Point> thin_to_pixels(const std::vector<Point>& points) {
   std::vector<Point> extremes;
   size_t begin = 0;
   while (begin < points.size()) {
     double column = std::floor(points[begin].x);
     size_t end = begin + 1;
     while (end < points.size() && std::floor(points[end].x) == column) ++end;
-    KeepExtremes(points, begin, end, &extremes);
+    keep_extremes(points, begin, end, &extremes);
     begin = end;
   }
   std::vector<Point> thinned;

@@ -18,7 +18,7 @@ struct Point {
 
 // Points in pixels, ordered by x. Coordinates are rounded to a tenth of a
 // pixel, the precision the chart writes them with.
-std::vector<Point> ThinToPixels(const std::vector<Point>& points);
+std::vector<Point> thin_to_pixels(const std::vector<Point>& points);
 
 }  // namespace report
 

@@ -9,14 +9,14 @@ namespace {
 
 TEST(SeriesThinningTest, KeepsTheEndsOfFlatStretches) {
   std::vector<Point> in = {{0, 100}, {1, 100}, {2, 100}, {3, 50}, {4, 100}, {5, 100}, {6, 100}};
-  EXPECT_EQ(ThinToPixels(in),
+  EXPECT_EQ(thin_to_pixels(in),
             (std::vector<Point>{{0, 100}, {2, 100}, {3, 50}, {4, 100}, {6, 100}}));
 }
 
 TEST(SeriesThinningTest, KeepsFirstLowestHighestAndLastWithinAPixel) {
   std::vector<Point> in = {{0.1, 5}, {0.2, 9}, {0.3, 1}, {0.4, 7}, {0.5, 6}, {1.2, 3}};
   // Within pixel 0 the highest (9) comes before the lowest (1).
-  EXPECT_EQ(ThinToPixels(in),
+  EXPECT_EQ(thin_to_pixels(in),
             (std::vector<Point>{{0.1, 5}, {0.2, 9}, {0.3, 1}, {0.5, 6}, {1.2, 3}}));
 }
 
@@ -27,7 +27,7 @@ TEST(SeriesThinningTest, TenYearsMostlyAtZeroShrinkToTheVisibleShape) {
     double y = day >= 400 && day < 430 ? 300 - 5 * (day - 400) : 350;
     in.push_back({day * 1000.0 / 3653, y});
   }
-  std::vector<Point> out = ThinToPixels(in);
+  std::vector<Point> out = thin_to_pixels(in);
   EXPECT_LT(out.size(), 40u) << "from 3653 points";
   EXPECT_EQ(out.front(), (Point{0, 350}));
   EXPECT_EQ(out.back(), (Point{999.7, 350}));
@@ -37,8 +37,8 @@ TEST(SeriesThinningTest, TenYearsMostlyAtZeroShrinkToTheVisibleShape) {
 }
 
 TEST(SeriesThinningTest, EmptyAndSinglePoints) {
-  EXPECT_TRUE(ThinToPixels({}).empty());
-  EXPECT_EQ(ThinToPixels({{3.04, 7.06}}), (std::vector<Point>{{3, 7.1}}));
+  EXPECT_TRUE(thin_to_pixels({}).empty());
+  EXPECT_EQ(thin_to_pixels({{3.04, 7.06}}), (std::vector<Point>{{3, 7.1}}));
 }
 
 }  // namespace

@@ -4,24 +4,24 @@
 
 namespace report {
 
-const char* CutOffName(const Window& window) {
+const char* cut_off_name(const Window& window) {
   if (window.cut_at_start && window.cut_at_end) return "both";
   if (window.cut_at_start) return "start";
   if (window.cut_at_end) return "end";
   return "";
 }
 
-std::string SummaryCsv(const Table& table, const std::vector<Window>& windows) {
+std::string summary_csv(const Table& table, const std::vector<Window>& windows) {
   std::string csv =
       "Transit;First day;Peak day;Peak power;Last day;Sampled days;Cut off;\n";
   for (const Window& w : windows) {
     csv += "\"" + table.titles[w.column] + "\";";
-    csv += FormatDate(table.dates[w.first_row]) + ";";
-    csv += FormatDate(table.dates[w.peak_row]) + ";";
-    csv += FormatDecimalComma(w.peak_power) + ";";
-    csv += FormatDate(table.dates[w.last_row]) + ";";
+    csv += common::format_date(table.dates[w.first_row]) + ";";
+    csv += common::format_date(table.dates[w.peak_row]) + ";";
+    csv += common::format_decimal_comma(w.peak_power) + ";";
+    csv += common::format_date(table.dates[w.last_row]) + ";";
     csv += std::to_string(w.sampled_days()) + ";";
-    csv += std::string(CutOffName(w)) + ";\n";
+    csv += std::string(cut_off_name(w)) + ";\n";
   }
   return csv;
 }

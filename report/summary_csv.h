@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "table.h"
-#include "windows.h"
+#include "transit_windows.h"
 
 namespace report {
 
 // "start", "end", "both" or "" for a window the range does not cut off.
-const char* CutOffName(const Window& window);
+const char* cut_off_name(const Window& window);
 
-std::string SummaryCsv(const Table& table, const std::vector<Window>& windows);
+std::string summary_csv(const Table& table, const std::vector<Window>& windows);
 
 }  // namespace report
 

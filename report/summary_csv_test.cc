@@ -7,7 +7,7 @@ namespace {
 
 TEST(SummaryCsvTest, WritesOneLinePerWindowInTheTableConventions) {
   ParseError error;
-  std::optional<Table> table = ParseTable(
+  std::optional<Table> table = parse_table(
       "Date;\"tSun Con nMoo\";\"tMar Squ nAsc\";\n"
       "1.1.2000;0,00;1,25;\n"
       "3.1.2000;7,50;0,00;\n"
@@ -15,12 +15,29 @@ TEST(SummaryCsvTest, WritesOneLinePerWindowInTheTableConventions) {
       "7.1.2000;0,00;0,00;\n",
       &error);
   ASSERT_TRUE(table) << error.message;
-  std::vector<Window> windows = FindWindows(*table);
-  SortByPeak(&windows);
-  EXPECT_EQ(SummaryCsv(*table, windows),
+  std::vector<Window> windows = find_windows(*table);
+  sort_by_peak(&windows);
+  EXPECT_EQ(summary_csv(*table, windows),
             "Transit;First day;Peak day;Peak power;Last day;Sampled days;Cut off;\n"
             "\"tMar Squ nAsc\";1.1.2000;1.1.2000;1,25;1.1.2000;1;start;\n"
             "\"tSun Con nMoo\";3.1.2000;5.1.2000;8,10;5.1.2000;2;;\n");
+}
+
+TEST(SummaryCsvTest, WritesPowersAsTheTableDoes) {
+  // vantelorix writes 0.125 as "0,12" and 2.125 as "2,12" (printf's
+  // rounding of the binary value); so does the summary.
+  std::optional<Table> table = parse_table(
+      "Date;\"tSun Con nMoo\";\"tMar Squ nAsc\";\n"
+      "1.1.2000;0,125;0,00;\n"
+      "2.1.2000;0,00;2,125;\n",
+      nullptr);
+  ASSERT_TRUE(table);
+  std::vector<Window> windows = find_windows(*table);
+  sort_by_peak(&windows);
+  EXPECT_EQ(summary_csv(*table, windows),
+            "Transit;First day;Peak day;Peak power;Last day;Sampled days;Cut off;\n"
+            "\"tSun Con nMoo\";1.1.2000;1.1.2000;0,12;1.1.2000;1;start;\n"
+            "\"tMar Squ nAsc\";2.1.2000;2.1.2000;2,12;2.1.2000;1;end;\n");
 }
 
 TEST(SummaryCsvTest, NamesEachKindOfCutOff) {
@@ -33,12 +50,12 @@ TEST(SummaryCsvTest, NamesEachKindOfCutOff) {
     Window w;
     w.cut_at_start = c.start;
     w.cut_at_end = c.end;
-    EXPECT_STREQ(CutOffName(w), c.name) << c.start << c.end;
+    EXPECT_STREQ(cut_off_name(w), c.name) << c.start << c.end;
   }
 }
 
 TEST(SummaryCsvTest, NoWindowsGivesTheHeaderAlone) {
-  EXPECT_EQ(SummaryCsv(Table{}, {}),
+  EXPECT_EQ(summary_csv(Table{}, {}),
             "Transit;First day;Peak day;Peak power;Last day;Sampled days;Cut off;\n");
 }
 

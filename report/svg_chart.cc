@@ -15,7 +15,7 @@ namespace report {
 namespace {
 
 // SVG wants a decimal point whatever the locale: to_chars never localises.
-std::string Num(double value) {
+std::string num(double value) {
   char buffer[32];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
                               std::chars_format::fixed, 1);
@@ -32,17 +32,17 @@ struct Frame {
   long first_day, last_day;
   ValueAxis axis;
 
-  double X(long day) const {
+  double x_of(long day) const {
     if (last_day == first_day) return left + width / 2;
     return left + width * static_cast<double>(day - first_day) /
                       static_cast<double>(last_day - first_day);
   }
-  double Y(double value) const {
+  double y_of(double value) const {
     return top + height * (axis.max - value) / (axis.max - axis.min);
   }
 };
 
-Frame MakeFrame(const Table& table, const std::vector<size_t>& columns,
+Frame make_frame(const Table& table, const std::vector<size_t>& columns,
                 double left, double top, double width, double height,
                 int value_ticks) {
   double low = 0, high = 0;
@@ -52,39 +52,39 @@ Frame MakeFrame(const Table& table, const std::vector<size_t>& columns,
       high = std::max(high, table.power(row, column));
     }
   }
-  return Frame{left, top, width, height, DayNumber(table.dates.front()),
-               DayNumber(table.dates.back()),
-               NiceValueAxis(low, high, value_ticks)};
+  return Frame{left, top, width, height, common::day_number(table.dates.front()),
+               common::day_number(table.dates.back()),
+               nice_value_axis(low, high, value_ticks)};
 }
 
-std::string Axes(const Frame& f, int date_ticks) {
+std::string axes(const Frame& f, int max_date_ticks) {
   std::string svg = "<g class=\"axes\">";
   const int steps = static_cast<int>(std::lround((f.axis.max - f.axis.min) / f.axis.step));
   for (int i = 0; i <= steps; ++i) {
     double value = f.axis.min + i * f.axis.step;
-    double y = f.Y(value);
-    svg += "<line class=\"grid\" x1=\"" + Num(f.left) + "\" x2=\"" +
-           Num(f.left + f.width) + "\" y1=\"" + Num(y) + "\" y2=\"" + Num(y) +
+    double y = f.y_of(value);
+    svg += "<line class=\"grid\" x1=\"" + num(f.left) + "\" x2=\"" +
+           num(f.left + f.width) + "\" y1=\"" + num(y) + "\" y2=\"" + num(y) +
            "\"/>";
-    svg += "<text class=\"y-label\" x=\"" + Num(f.left - 6) + "\" y=\"" +
-           Num(y + 4) + "\">" + ValueLabel(value, f.axis.decimals) + "</text>";
+    svg += "<text class=\"y-label\" x=\"" + num(f.left - 6) + "\" y=\"" +
+           num(y + 4) + "\">" + value_label(value, f.axis.decimals) + "</text>";
   }
   if (f.axis.min < 0) {
-    double y = f.Y(0);
-    svg += "<line class=\"zero\" x1=\"" + Num(f.left) + "\" x2=\"" +
-           Num(f.left + f.width) + "\" y1=\"" + Num(y) + "\" y2=\"" + Num(y) +
+    double y = f.y_of(0);
+    svg += "<line class=\"zero\" x1=\"" + num(f.left) + "\" x2=\"" +
+           num(f.left + f.width) + "\" y1=\"" + num(y) + "\" y2=\"" + num(y) +
            "\"/>";
   }
   double bottom = f.top + f.height;
-  for (const DateTick& tick : DateTicks(f.first_day, f.last_day, date_ticks)) {
-    double x = f.X(tick.day_number);
-    svg += "<line class=\"tick\" x1=\"" + Num(x) + "\" x2=\"" + Num(x) +
-           "\" y1=\"" + Num(bottom) + "\" y2=\"" + Num(bottom + 5) + "\"/>";
-    svg += "<text class=\"x-label\" x=\"" + Num(x) + "\" y=\"" +
-           Num(bottom + 18) + "\">" + tick.label + "</text>";
+  for (const DateTick& tick : date_ticks(f.first_day, f.last_day, max_date_ticks)) {
+    double x = f.x_of(tick.day_number);
+    svg += "<line class=\"tick\" x1=\"" + num(x) + "\" x2=\"" + num(x) +
+           "\" y1=\"" + num(bottom) + "\" y2=\"" + num(bottom + 5) + "\"/>";
+    svg += "<text class=\"x-label\" x=\"" + num(x) + "\" y=\"" +
+           num(bottom + 18) + "\">" + tick.label + "</text>";
   }
-  svg += "<rect class=\"frame\" x=\"" + Num(f.left) + "\" y=\"" + Num(f.top) +
-         "\" width=\"" + Num(f.width) + "\" height=\"" + Num(f.height) +
+  svg += "<rect class=\"frame\" x=\"" + num(f.left) + "\" y=\"" + num(f.top) +
+         "\" width=\"" + num(f.width) + "\" height=\"" + num(f.height) +
          "\"/></g>";
   return svg;
 }
@@ -94,58 +94,58 @@ std::string Line(const Table& table, size_t column, const Frame& f,
   std::vector<Point> points;
   points.reserve(table.rows());
   for (size_t row = 0; row < table.rows(); ++row) {
-    points.push_back({f.X(DayNumber(table.dates[row])),
-                      f.Y(table.power(row, column))});
+    points.push_back({f.x_of(common::day_number(table.dates[row])),
+                      f.y_of(table.power(row, column))});
   }
   std::string svg = "<polyline class=\"series\" data-column=\"" +
                     std::to_string(column) + "\" stroke=\"" +
-                    ColumnColour(column) + "\" stroke-width=\"" +
-                    Num(stroke_width) + "\" points=\"";
-  for (const Point& p : ThinToPixels(points)) {
-    svg += Num(p.x) + "," + Num(p.y) + " ";
+                    column_colour(column) + "\" stroke-width=\"" +
+                    num(stroke_width) + "\" points=\"";
+  for (const Point& p : thin_to_pixels(points)) {
+    svg += num(p.x) + "," + num(p.y) + " ";
   }
   if (svg.back() == ' ') svg.pop_back();
-  svg += "\"><title>" + EscapeXml(table.titles[column]) + "</title></polyline>";
+  svg += "\"><title>" + escape_xml(table.titles[column]) + "</title></polyline>";
   return svg;
 }
 
-std::string SvgOpen(const char* kind, double width, double height,
+std::string svg_open(const char* kind, double width, double height,
                     const std::string& label) {
   return "<svg class=\"chart " + std::string(kind) +
-         "\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + Num(width) +
-         " " + Num(height) + "\" width=\"" + Num(width) + "\" height=\"" +
-         Num(height) + "\" role=\"img\" aria-label=\"" + EscapeXml(label) +
+         "\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + num(width) +
+         " " + num(height) + "\" width=\"" + num(width) + "\" height=\"" +
+         num(height) + "\" role=\"img\" aria-label=\"" + escape_xml(label) +
          "\">";
 }
 
-std::string PeakMarker(const Table& table, const Window& w, const Frame& f,
+std::string peak_marker(const Table& table, const Window& w, const Frame& f,
                        bool with_label) {
-  double x = f.X(DayNumber(table.dates[w.peak_row]));
-  double y = f.Y(w.peak_power);
+  double x = f.x_of(common::day_number(table.dates[w.peak_row]));
+  double y = f.y_of(w.peak_power);
   bool cut = w.cut_at_start || w.cut_at_end;
-  std::string peak_day = FormatDate(table.dates[w.peak_row]);
-  std::string tip = "Peak " + peak_day + ": " + FormatDecimalComma(w.peak_power) +
-                    " (in force " + FormatDate(table.dates[w.first_row]) +
-                    " to " + FormatDate(table.dates[w.last_row]) +
+  std::string peak_day = common::format_date(table.dates[w.peak_row]);
+  std::string tip = "Peak " + peak_day + ": " + common::format_decimal_comma(w.peak_power) +
+                    " (in force " + common::format_date(table.dates[w.first_row]) +
+                    " to " + common::format_date(table.dates[w.last_row]) +
                     (cut ? ", cut off by the table's range" : "") + ")";
   std::string svg = "<circle class=\"peak" + std::string(cut ? " cut" : "") +
-                    "\" cx=\"" + Num(x) + "\" cy=\"" + Num(y) +
-                    "\" r=\"4\" stroke=\"" + ColumnColour(w.column) +
-                    "\" fill=\"" + (cut ? "#fff" : ColumnColour(w.column)) +
+                    "\" cx=\"" + num(x) + "\" cy=\"" + num(y) +
+                    "\" r=\"4\" stroke=\"" + column_colour(w.column) +
+                    "\" fill=\"" + (cut ? "#fff" : column_colour(w.column)) +
                     "\"><title>" + tip + "</title></circle>";
   if (with_label) {
     // Kept inside the plot so that a peak on the first or last day still
     // shows its whole label.
     double label_x = std::clamp(x, f.left + 30, f.left + f.width - 30);
-    svg += "<text class=\"peak-label\" x=\"" + Num(label_x) + "\" y=\"" +
-           Num(std::max(y - 8, f.top + 10)) + "\">" + peak_day + "</text>";
+    svg += "<text class=\"peak-label\" x=\"" + num(label_x) + "\" y=\"" +
+           num(std::max(y - 8, f.top + 10)) + "\">" + peak_day + "</text>";
   }
   return svg;
 }
 
 }  // namespace
 
-std::string OverviewChart(const Table& table) {
+std::string overview_chart(const Table& table) {
   const double kWidth = 1120, kLeft = 70, kRight = 20, kTop = 16;
   const double kPlotHeight = 360, kLegendRow = 20, kLegendItem = 210;
   const double plot_width = kWidth - kLeft - kRight;
@@ -157,11 +157,11 @@ std::string OverviewChart(const Table& table) {
 
   std::vector<size_t> all(table.columns());
   for (size_t c = 0; c < all.size(); ++c) all[c] = c;
-  Frame f = MakeFrame(table, all, kLeft, kTop, plot_width, kPlotHeight, 8);
+  Frame f = make_frame(table, all, kLeft, kTop, plot_width, kPlotHeight, 8);
 
-  std::string svg = SvgOpen("overview", kWidth, height,
+  std::string svg = svg_open("overview", kWidth, height,
                             "Power of every transit against date");
-  svg += Axes(f, 12);
+  svg += axes(f, 12);
   svg += "<g class=\"lines\">";
   for (size_t column = 0; column < table.columns(); ++column) {
     svg += Line(table, column, f, 1.5);
@@ -170,38 +170,38 @@ std::string OverviewChart(const Table& table) {
   for (size_t column = 0; column < table.columns(); ++column) {
     double x = kLeft + (column % per_row) * kLegendItem;
     double y = legend_top + (column / per_row) * kLegendRow;
-    svg += "<g class=\"legend-item\"><line x1=\"" + Num(x) + "\" x2=\"" +
-           Num(x + 22) + "\" y1=\"" + Num(y) + "\" y2=\"" + Num(y) +
-           "\" stroke=\"" + ColumnColour(column) +
-           "\" stroke-width=\"3\"/><text x=\"" + Num(x + 28) + "\" y=\"" +
-           Num(y + 4) + "\">" + EscapeXml(table.titles[column]) + "</text></g>";
+    svg += "<g class=\"legend-item\"><line x1=\"" + num(x) + "\" x2=\"" +
+           num(x + 22) + "\" y1=\"" + num(y) + "\" y2=\"" + num(y) +
+           "\" stroke=\"" + column_colour(column) +
+           "\" stroke-width=\"3\"/><text x=\"" + num(x + 28) + "\" y=\"" +
+           num(y + 4) + "\">" + escape_xml(table.titles[column]) + "</text></g>";
   }
   svg += "</g></svg>";
   return svg;
 }
 
-std::string TransitChart(const Table& table, size_t column,
+std::string transit_chart(const Table& table, size_t column,
                          const std::vector<Window>& windows) {
   const double kWidth = 540, kHeight = 190, kLeft = 56, kRight = 14, kTop = 12;
   const double kPlotHeight = 140;
-  Frame f = MakeFrame(table, {column}, kLeft, kTop, kWidth - kLeft - kRight,
+  Frame f = make_frame(table, {column}, kLeft, kTop, kWidth - kLeft - kRight,
                       kPlotHeight, 4);
   std::vector<const Window*> own;
   for (const Window& w : windows) {
     if (w.column == column) own.push_back(&w);
   }
-  std::string svg = SvgOpen("transit", kWidth, kHeight,
+  std::string svg = svg_open("transit", kWidth, kHeight,
                             "Power of " + table.titles[column] + " against date");
   svg += "<g class=\"windows\">";
   for (const Window* w : own) {
-    double x1 = f.X(DayNumber(table.dates[w->first_row]));
-    double x2 = f.X(DayNumber(table.dates[w->last_row]));
-    svg += "<rect class=\"window\" x=\"" + Num(x1 - 1) + "\" y=\"" +
-           Num(f.top) + "\" width=\"" + Num(x2 - x1 + 2) + "\" height=\"" +
-           Num(f.height) + "\" fill=\"" + ColumnColour(column) + "\"/>";
+    double x1 = f.x_of(common::day_number(table.dates[w->first_row]));
+    double x2 = f.x_of(common::day_number(table.dates[w->last_row]));
+    svg += "<rect class=\"window\" x=\"" + num(x1 - 1) + "\" y=\"" +
+           num(f.top) + "\" width=\"" + num(x2 - x1 + 2) + "\" height=\"" +
+           num(f.height) + "\" fill=\"" + column_colour(column) + "\"/>";
   }
   svg += "</g>";
-  svg += Axes(f, 5);
+  svg += axes(f, 5);
   svg += Line(table, column, f, 1.75);
   // A date label is written only where it does not run into the previous
   // one; the marker's tooltip and the summary table still give every date.
@@ -209,10 +209,10 @@ std::string TransitChart(const Table& table, size_t column,
   double free_from = -1e9;
   svg += "<g class=\"peaks\">";
   for (const Window* w : own) {
-    double x = f.X(DayNumber(table.dates[w->peak_row]));
+    double x = f.x_of(common::day_number(table.dates[w->peak_row]));
     bool with_label = x >= free_from;
     if (with_label) free_from = x + kLabelWidth;
-    svg += PeakMarker(table, *w, f, with_label);
+    svg += peak_marker(table, *w, f, with_label);
   }
   svg += "</g></svg>";
   return svg;

@@ -11,16 +11,16 @@
 #include <vector>
 
 #include "table.h"
-#include "windows.h"
+#include "transit_windows.h"
 
 namespace report {
 
 // <svg class="chart overview">…</svg>; the table must have at least one row.
-std::string OverviewChart(const Table& table);
+std::string overview_chart(const Table& table);
 
 // <svg class="chart transit">…</svg> for one column; windows may hold every
 // column's windows, only this column's are drawn.
-std::string TransitChart(const Table& table, size_t column,
+std::string transit_chart(const Table& table, size_t column,
                          const std::vector<Window>& windows);
 
 }  // namespace report

@@ -1,6 +1,7 @@
 #include "table.h"
 
 #include "decimal_comma.h"
+#include "text_lines.h"
 
 namespace report {
 
@@ -8,7 +9,7 @@ namespace {
 
 // Quotes a piece of the offending line for a message, shortened so that a
 // binary file does not flood the terminal.
-std::string Shown(std::string_view text) {
+std::string shown(std::string_view text) {
   const size_t kMax = 40;
   std::string shown;
   for (char c : text.substr(0, kMax)) {
@@ -19,102 +20,132 @@ std::string Shown(std::string_view text) {
   return "\"" + shown + "\"";
 }
 
-bool Fail(ParseError* error, size_t line, std::string message) {
+bool fail(ParseError* error, size_t line, std::string message) {
   if (error) *error = ParseError{line, std::move(message)};
   return false;
 }
 
-bool ParseHeader(std::string_view line, Table* table, ParseError* error) {
-  const std::string_view kStart = "Date;";
-  if (line.substr(0, kStart.size()) != kStart) {
-    return Fail(error, 1,
-                "expected the header of a Vantelorix table, starting with "
-                "\"Date;\", found " + Shown(line));
+// The fields of a line, split at ';'. The ';' after the last field may be
+// missing, as spreadsheets save it.
+class Fields {
+ public:
+  explicit Fields(std::string_view line) : whole_(line), line_(line) {
+    if (!line_.empty() && line_.back() == ';') line_.remove_suffix(1);
   }
-  std::string_view rest = line.substr(kStart.size());
-  while (!rest.empty()) {
-    size_t close = rest[0] == '"' ? rest.find('"', 1) : std::string_view::npos;
-    if (close == std::string_view::npos || close + 1 >= rest.size() ||
-        rest[close + 1] != ';') {
-      return Fail(error, 1,
-                  "expected column " + std::to_string(table->titles.size() + 1) +
-                      " as a title in double quotes followed by ';', found " +
-                      Shown(rest));
+  bool next(std::string_view* field) {
+    if (pos_ > line_.size()) return false;
+    size_t end = line_.find(';', pos_);
+    if (end == std::string_view::npos) end = line_.size();
+    *field = line_.substr(pos_, end - pos_);
+    pos_ = end + 1;
+    return true;
+  }
+  // The whole line from the start of `field` on.
+  std::string_view rest_from(std::string_view field) const {
+    return whole_.substr(static_cast<size_t>(field.data() - whole_.data()));
+  }
+
+ private:
+  std::string_view whole_;
+  std::string_view line_;
+  size_t pos_ = 0;
+};
+
+// A title is written in double quotes; a spreadsheet may save it bare.
+std::optional<std::string_view> title_of(std::string_view field) {
+  if (field.empty() || field[0] != '"') {
+    if (field.find('"') != std::string_view::npos) return std::nullopt;
+    return field;
+  }
+  if (field.size() < 2 || field.back() != '"') return std::nullopt;
+  field = field.substr(1, field.size() - 2);
+  if (field.find('"') != std::string_view::npos) return std::nullopt;
+  return field;
+}
+
+bool parse_header(std::string_view line, Table* table, ParseError* error) {
+  Fields fields(line);
+  std::string_view field;
+  if (!fields.next(&field) || field != "Date") {
+    return fail(error, 1,
+                "expected the header of a Vantelorix table, starting with "
+                "\"Date;\", found " + shown(line));
+  }
+  while (fields.next(&field)) {
+    std::string column = "column " + std::to_string(table->titles.size() + 1);
+    std::optional<std::string_view> title = title_of(field);
+    if (!title) {
+      return fail(error, 1,
+                  "expected " + column + " as a title, in double quotes or without, "
+                  "followed by ';', found " + shown(fields.rest_from(field)));
     }
-    if (close == 1) {
-      return Fail(error, 1,
-                  "expected column " + std::to_string(table->titles.size() + 1) +
-                      " to have a title, found \"\"");
+    if (title->empty()) {
+      return fail(error, 1, "expected " + column + " to have a title, found \"\"");
     }
-    table->titles.emplace_back(rest.substr(1, close - 1));
-    rest.remove_prefix(close + 2);
+    table->titles.emplace_back(*title);
   }
   return true;
 }
 
-bool ParseRow(std::string_view line, size_t line_number, Table* table,
-              ParseError* error) {
-  if (line.empty()) {
-    return Fail(error, line_number,
-                "expected a row starting with a date as d.m.yyyy followed by "
-                "';', found an empty line");
-  }
-  if (line.back() != ';') {
-    return Fail(error, line_number,
-                "expected every field to be followed by ';', but the line ends "
-                "with " + Shown(line.substr(line.rfind(';') + 1)));
-  }
-  size_t end = line.find(';');
-  std::string_view date_text = line.substr(0, end);
-  std::optional<Date> date = ParseDate(date_text);
+bool parse_date_field(std::string_view field, size_t line_number, Table* table,
+                      ParseError* error) {
+  std::optional<Date> date = common::parse_date(field);
   if (!date) {
-    return Fail(error, line_number,
-                "expected a date as d.m.yyyy followed by ';', found " +
-                    Shown(date_text));
+    return fail(error, line_number,
+                "expected a date as d.m.yyyy followed by ';', found " + shown(field));
   }
   if (!table->dates.empty() &&
-      DayNumber(*date) <= DayNumber(table->dates.back())) {
-    return Fail(error, line_number,
-                "expected a date after " + FormatDate(table->dates.back()) +
-                    " (rows are in date order), found " + FormatDate(*date));
-  }
-  size_t cells = 0;
-  size_t start = end + 1;
-  const std::string expected_count =
-      std::to_string(table->columns()) +
-      (table->columns() == 1 ? " cell" : " cells");
-  while (start < line.size()) {
-    end = line.find(';', start);
-    std::string_view cell = line.substr(start, end - start);
-    if (cells == table->columns()) {
-      return Fail(error, line_number,
-                  "expected " + expected_count +
-                      " after the date, as in the header, found more, from " +
-                      Shown(line.substr(start)));
-    }
-    std::optional<double> power = ParseDecimalComma(cell);
-    if (!power) {
-      return Fail(error, line_number,
-                  "expected a power like 7,50 or -0,50 in cell " +
-                      std::to_string(cells + 1) + " (\"" +
-                      table->titles[cells] + "\"), found " + Shown(cell));
-    }
-    table->powers.push_back(*power);
-    ++cells;
-    start = end + 1;
-  }
-  if (cells != table->columns()) {
-    return Fail(error, line_number,
-                "expected " + expected_count + " after the date, as in the "
-                "header, found " + std::to_string(cells));
+      common::day_number(*date) <= common::day_number(table->dates.back())) {
+    return fail(error, line_number,
+                "expected a date after " + common::format_date(table->dates.back()) +
+                    " (rows are in date order), found " + common::format_date(*date));
   }
   table->dates.push_back(*date);
   return true;
 }
 
+bool parse_row(std::string_view line, size_t line_number, Table* table,
+               ParseError* error) {
+  if (line.empty()) {
+    return fail(error, line_number,
+                "expected a row starting with a date as d.m.yyyy followed by "
+                "';', found an empty line");
+  }
+  Fields fields(line);
+  std::string_view field;
+  fields.next(&field);
+  if (!parse_date_field(field, line_number, table, error)) return false;
+  const std::string expected_count =
+      std::to_string(table->columns()) + (table->columns() == 1 ? " cell" : " cells");
+  size_t cells = 0;
+  while (fields.next(&field)) {
+    if (cells == table->columns()) {
+      return fail(error, line_number,
+                  "expected " + expected_count +
+                      " after the date, as in the header, found more, from " +
+                      shown(fields.rest_from(field)));
+    }
+    std::optional<double> power = common::parse_decimal_comma(field);
+    if (!power) {
+      return fail(error, line_number,
+                  "expected a power like 7,50 or -0,50 in cell " +
+                      std::to_string(cells + 1) + " (\"" + table->titles[cells] +
+                      "\"), found " + shown(field));
+    }
+    table->powers.push_back(*power);
+    ++cells;
+  }
+  if (cells != table->columns()) {
+    return fail(error, line_number,
+                "expected " + expected_count + " after the date, as in the "
+                "header, found " + std::to_string(cells));
+  }
+  return true;
+}
+
 }  // namespace
 
-std::optional<Table> ParseTable(std::string_view text, ParseError* error) {
+std::optional<Table> parse_table(std::string_view text, ParseError* error) {
   const std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
     text.remove_prefix(kByteOrderMark.size());
@@ -124,20 +155,17 @@ std::optional<Table> ParseTable(std::string_view text, ParseError* error) {
     text.remove_suffix(1);
   }
   Table table;
+  common::TextLines lines(text);
+  common::TextLine line;
   size_t line_number = 0;
-  size_t start = 0;
-  bool more = true;
-  while (more) {
-    size_t end = text.find('\n', start);
-    more = end != std::string_view::npos;
-    std::string_view line = text.substr(start, more ? end - start : end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  // An empty text still has its one, empty, header line.
+  lines.next(&line);
+  do {
     ++line_number;
-    bool ok = line_number == 1 ? ParseHeader(line, &table, error)
-                               : ParseRow(line, line_number, &table, error);
+    bool ok = line_number == 1 ? parse_header(line.text, &table, error)
+                               : parse_row(line.text, line_number, &table, error);
     if (!ok) return std::nullopt;
-    start = end + 1;
-  }
+  } while (lines.next(&line));
   return table;
 }
 

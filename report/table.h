@@ -1,6 +1,6 @@
 // A Vantelorix table held in memory: one title per column ("tSun Con nMoo"),
 // one date per sampled day, and the power of every column on every day.
-// ParseTable is a pure function from the file's text to these values; when
+// parse_table is a pure function from the file's text to these values; when
 // the text is not such a table it says which line is wrong and what the line
 // should have held.
 #ifndef VANTELORIX_REPORT_TABLE_H_
@@ -12,9 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include "date.h"
+#include "table_date.h"
 
 namespace report {
+
+using common::Date;
 
 struct Table {
   std::vector<std::string> titles;
@@ -35,11 +37,13 @@ struct ParseError {
   std::string message;
 };
 
-// Reads the header "Date;" followed by quoted titles, each ending in ';', then
-// rows of "d.m.y;" and one decimal-comma cell per title, each ending in ';'.
+// Reads the header "Date;" followed by the column titles, then rows of
+// "d.m.y;" and one decimal-comma cell per title, each field followed by ';'.
+// A table that a spreadsheet saved back reads the same: titles with or
+// without double quotes, lines with or without the ';' after the last field.
 // Lines end in LF or CR LF; a leading UTF-8 byte order mark and blank lines
 // at the very end are tolerated. Dates must increase from row to row.
-std::optional<Table> ParseTable(std::string_view text, ParseError* error);
+std::optional<Table> parse_table(std::string_view text, ParseError* error);
 
 }  // namespace report
 

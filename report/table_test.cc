@@ -5,16 +5,16 @@
 namespace report {
 namespace {
 
-Table MustParse(std::string_view text) {
+Table must_parse(std::string_view text) {
   ParseError error;
-  std::optional<Table> table = ParseTable(text, &error);
+  std::optional<Table> table = parse_table(text, &error);
   EXPECT_TRUE(table.has_value())
       << "line " << error.line << ": " << error.message << "\nin:\n" << text;
   return table.value_or(Table{});
 }
 
 TEST(TableTest, ReadsTheExampleTable) {
-  Table t = MustParse(
+  Table t = must_parse(
       "Date;\"tSun Con nMoo\";\"tMer Con nMoo\";\n"
       "3.1.2000;7,50;0,00;\n"
       "4.1.2000;8,10;0,00;\n");
@@ -28,7 +28,7 @@ TEST(TableTest, ReadsTheExampleTable) {
 }
 
 TEST(TableTest, ReadsNegativeAndLargePowers) {
-  Table t = MustParse(
+  Table t = must_parse(
       "Date;\"tMar Squ nAsc\";\n"
       "1.1.2000;-0,50;\n"
       "8.1.2000;1234567,50;\n"
@@ -43,8 +43,8 @@ TEST(TableTest, CrLfReadsLikeLf) {
   const char* lf = "Date;\"tSun Con nMoo\";\n3.1.2000;7,50;\n4.1.2000;0,00;\n";
   const char* crlf =
       "Date;\"tSun Con nMoo\";\r\n3.1.2000;7,50;\r\n4.1.2000;0,00;\r\n";
-  Table a = MustParse(lf);
-  Table b = MustParse(crlf);
+  Table a = must_parse(lf);
+  Table b = must_parse(crlf);
   EXPECT_EQ(a.titles, b.titles);
   EXPECT_EQ(a.dates, b.dates);
   EXPECT_EQ(a.powers, b.powers);
@@ -55,18 +55,47 @@ TEST(TableTest, ToleratesMissingFinalLineEndByteOrderMarkAndTrailingBlankLines) 
        {"Date;\"tSun Con nMoo\";\n3.1.2000;7,50;",
         "\xEF\xBB\xBF" "Date;\"tSun Con nMoo\";\n3.1.2000;7,50;\n",
         "Date;\"tSun Con nMoo\";\n3.1.2000;7,50;\n\n\r\n"}) {
-    Table t = MustParse(text);
+    Table t = must_parse(text);
     EXPECT_EQ(t.rows(), 1u) << text;
     EXPECT_EQ(t.columns(), 1u) << text;
   }
 }
 
+TEST(TableTest, ReadsATableThatASpreadsheetSavedBack) {
+  // Spreadsheets drop the quotes of the titles and the ';' after the last
+  // field, and may write leading zeros and fewer decimals.
+  const char* written =
+      "Date;\"tSun Con nMoo\";\"tMer Con nMoo\";\n3.1.2000;7,50;0,00;\n4.1.2000;8,10;0,00;\n";
+  Table expected = must_parse(written);
+  for (const char* text : {
+           "Date;tSun Con nMoo;tMer Con nMoo\r\n03.01.2000;7,5;0\r\n04.01.2000;8,1;0\r\n",
+           "Date;tSun Con nMoo;tMer Con nMoo;\n3.1.2000;7,50;0,00;\n4.1.2000;8,10;0,00;\n",
+           "Date;\"tSun Con nMoo\";\"tMer Con nMoo\"\n3.1.2000;7,50;0,00\n4.1.2000;8,10;0,00\n",
+           "Date;\"tSun Con nMoo\";tMer Con nMoo;\n3.1.2000;7,50;0,00\n4.1.2000;8,10;0,00;\n",
+       }) {
+    Table t = must_parse(text);
+    EXPECT_EQ(t.titles, expected.titles) << text;
+    EXPECT_EQ(t.dates, expected.dates) << text;
+    EXPECT_EQ(t.powers, expected.powers) << text;
+  }
+  EXPECT_EQ(must_parse("Date\n3.1.2000\n").rows(), 1u) << "no columns, no ';' at all";
+}
+
+TEST(TableTest, ReadsTheLeapDayOfACenturyYear) {
+  // Every fourth year is a leap year in the tables vantelorix writes.
+  Table t = must_parse(
+      "Date;\"tSun Con nMoo\";\n28.2.2100;1,00;\n29.2.2100;2,00;\n1.3.2100;3,00;\n");
+  ASSERT_EQ(t.rows(), 3u);
+  EXPECT_EQ(t.dates[1], (Date{29, 2, 2100}));
+  EXPECT_EQ(common::day_number(t.dates[2]) - common::day_number(t.dates[0]), 2);
+}
+
 TEST(TableTest, HeaderOnlyAndNoColumnsAreTables) {
-  Table header_only = MustParse("Date;\"tSun Con nMoo\";\n");
+  Table header_only = must_parse("Date;\"tSun Con nMoo\";\n");
   EXPECT_EQ(header_only.columns(), 1u);
   EXPECT_EQ(header_only.rows(), 0u);
 
-  Table no_columns = MustParse("Date;\n3.1.2000;\n4.1.2000;\n");
+  Table no_columns = must_parse("Date;\n3.1.2000;\n4.1.2000;\n");
   EXPECT_EQ(no_columns.columns(), 0u);
   EXPECT_EQ(no_columns.rows(), 2u);
 }
@@ -80,10 +109,9 @@ TEST(TableTest, MalformedInputNamesTheLineAndWhatWasExpected) {
   } cases[] = {
       {"", 1, "expected the header of a Vantelorix table, starting with \"Date;\", found \"\""},
       {"Datum;\"x\";\n", 1, "expected the header of a Vantelorix table, starting with \"Date;\", found \"Datum;\"x\";\""},
-      {"Date;tSun Con nMoo;\n", 1, "expected column 1 as a title in double quotes followed by ';', found \"tSun Con nMoo;\""},
-      {"Date;\"tSun Con nMoo\"\n", 1, "expected column 1 as a title in double quotes followed by ';', found \"\"tSun Con nMoo\"\""},
+      {"Date;\"tSun Con nMoo;\n", 1, "expected column 1 as a title, in double quotes or without, followed by ';', found \"\"tSun Con nMoo;\""},
+      {"Date;tSun \"Con\" nMoo;\n", 1, "expected column 1 as a title, in double quotes or without, followed by ';', found \"tSun \"Con\" nMoo;\""},
       {"Date;\"a\";\"\";\n", 1, "expected column 2 to have a title, found \"\""},
-      {header + "3.1.2000;7,50;0,00\n", 2, "expected every field to be followed by ';', but the line ends with \"0,00\""},
       {header + "3.1.2000;7,50;0,00;\n3.13.2000;1,00;0,00;\n", 3, "expected a date as d.m.yyyy followed by ';', found \"3.13.2000\""},
       {header + "3.1.2000;7.50;0,00;\n", 2, "expected a power like 7,50 or -0,50 in cell 1 (\"tSun Con nMoo\"), found \"7.50\""},
       {header + "3.1.2000;7,50;\n", 2, "expected 2 cells after the date, as in the header, found 1"},
@@ -94,7 +122,7 @@ TEST(TableTest, MalformedInputNamesTheLineAndWhatWasExpected) {
   };
   for (const Case& c : cases) {
     ParseError error;
-    EXPECT_FALSE(ParseTable(c.text, &error).has_value()) << c.text;
+    EXPECT_FALSE(parse_table(c.text, &error).has_value()) << c.text;
     EXPECT_EQ(error.line, c.line) << c.text;
     EXPECT_EQ(error.message, c.message) << c.text;
   }

@@ -8,7 +8,7 @@
 namespace report {
 
 /// How often `part` occurs in `text`, overlaps included.
-inline size_t Count(const std::string& text, const std::string& part) {
+inline size_t count_of(const std::string& text, const std::string& part) {
   size_t n = 0;
   for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
   return n;

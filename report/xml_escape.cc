@@ -2,7 +2,7 @@
 
 namespace report {
 
-std::string EscapeXml(std::string_view text) {
+std::string escape_xml(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (char c : text) {

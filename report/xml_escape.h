@@ -9,7 +9,7 @@
 namespace report {
 
 // Escapes & < > " and ' so the result is safe in text and in attributes.
-std::string EscapeXml(std::string_view text);
+std::string escape_xml(std::string_view text);
 
 }  // namespace report
 

@@ -6,8 +6,8 @@ namespace report {
 namespace {
 
 TEST(XmlEscapeTest, EscapesMarkupCharacters) {
-  EXPECT_EQ(EscapeXml("tSun Con nMoo"), "tSun Con nMoo");
-  EXPECT_EQ(EscapeXml("a<b>&\"c'"), "a&lt;b&gt;&amp;&quot;c&#39;");
+  EXPECT_EQ(escape_xml("tSun Con nMoo"), "tSun Con nMoo");
+  EXPECT_EQ(escape_xml("a<b>&\"c'"), "a&lt;b&gt;&amp;&quot;c&#39;");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "windows.h"
+#include "transit_windows.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@ namespace report {
 namespace {
 
 // Builds a one-column table from powers on consecutive days from 1.3.2000.
-Table OneColumn(const std::vector<double>& powers) {
+Table one_column(const std::vector<double>& powers) {
   Table table;
   table.titles = {"tSun Con nMoo"};
-  long day = DayNumber({1, 3, 2000});
+  long day = common::day_number({1, 3, 2000});
   for (double p : powers) {
-    table.dates.push_back(DateFromDayNumber(day++));
+    table.dates.push_back(common::date_from_day_number(day++));
     table.powers.push_back(p);
   }
   return table;
@@ -48,7 +48,7 @@ TEST(WindowsTest, FindsRunsOfPositivePower) {
       {"no rows", {}, {}},
   };
   for (const Case& c : cases) {
-    std::vector<Window> found = FindWindows(OneColumn(c.powers));
+    std::vector<Window> found = find_windows(one_column(c.powers));
     ASSERT_EQ(found.size(), c.windows.size()) << c.name;
     for (size_t i = 0; i < found.size(); ++i) {
       const Window& w = found[i];
@@ -67,14 +67,14 @@ TEST(WindowsTest, FindsRunsOfPositivePower) {
 
 TEST(WindowsTest, KeepsColumnsApart) {
   ParseError error;
-  std::optional<Table> table = ParseTable(
+  std::optional<Table> table = parse_table(
       "Date;\"tSun Con nMoo\";\"tMar Squ nAsc\";\n"
       "1.1.2000;0,00;1,00;\n"
       "3.1.2000;2,00;0,00;\n"
       "5.1.2000;0,00;0,00;\n",
       &error);
   ASSERT_TRUE(table) << error.message;
-  std::vector<Window> found = FindWindows(*table);
+  std::vector<Window> found = find_windows(*table);
   ASSERT_EQ(found.size(), 2u);
   EXPECT_EQ(found[0].column, 0u);
   EXPECT_EQ(found[0].first_row, 1u) << "tSun Con nMoo on 3.1.2000";
@@ -89,7 +89,7 @@ TEST(WindowsTest, SortsByPeakDateThenColumnOrder) {
       {0, 4, 8, 7, 1, false, false},
       {1, 0, 2, 1, 1, false, false},
   };
-  SortByPeak(&windows);
+  sort_by_peak(&windows);
   std::vector<std::pair<size_t, size_t>> order;  // (peak_row, column)
   for (const Window& w : windows) order.emplace_back(w.peak_row, w.column);
   EXPECT_EQ(order, (std::vector<std::pair<size_t, size_t>>{

@@ -1,11 +1,11 @@
-#include "windows.h"
+#include "transit_windows.h"
 
 #include <algorithm>
 #include <tuple>
 
 namespace report {
 
-std::vector<Window> FindWindows(const Table& table) {
+std::vector<Window> find_windows(const Table& table) {
   std::vector<Window> windows;
   const size_t rows = table.rows();
   for (size_t column = 0; column < table.columns(); ++column) {
@@ -37,7 +37,7 @@ std::vector<Window> FindWindows(const Table& table) {
   return windows;
 }
 
-void SortByPeak(std::vector<Window>* windows) {
+void sort_by_peak(std::vector<Window>* windows) {
   std::sort(windows->begin(), windows->end(),
             [](const Window& a, const Window& b) {
               return std::tie(a.peak_row, a.column, a.first_row) <

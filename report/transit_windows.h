@@ -3,8 +3,8 @@
 // can have several windows, e.g. three from a retrograde passage. A window
 // that touches the first or last row may really begin earlier or end later
 // than the table shows, so it is marked as cut off by the range.
-#ifndef VANTELORIX_REPORT_WINDOWS_H_
-#define VANTELORIX_REPORT_WINDOWS_H_
+#ifndef VANTELORIX_REPORT_TRANSIT_WINDOWS_H_
+#define VANTELORIX_REPORT_TRANSIT_WINDOWS_H_
 
 #include <cstddef>
 #include <vector>
@@ -26,12 +26,12 @@ struct Window {
 };
 
 // Every window of every column, column by column and in date order within.
-std::vector<Window> FindWindows(const Table& table);
+std::vector<Window> find_windows(const Table& table);
 
 // Orders windows by peak date; equal peak dates keep the table's column
 // order, and then the earlier start first.
-void SortByPeak(std::vector<Window>* windows);
+void sort_by_peak(std::vector<Window>* windows);
 
 }  // namespace report
 
-#endif  // VANTELORIX_REPORT_WINDOWS_H_
+#endif  // VANTELORIX_REPORT_TRANSIT_WINDOWS_H_
