@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake -S . -B build -G Ninja >/dev/null
+cmake -S . -B build -G Ninja -DVX_TESTS=OFF >/dev/null
 cmake --build build
 echo
 build/vantelorix examples/demo.vxc < /dev/null
