@@ -25,22 +25,30 @@ bool listed_anywhere(const ObjectSettings& objects, int object) {
 
 // With smart cusps, a point listed together with its opposite point (the
 // nodes, Ascendant and Descendant, Midheaven and Nadir) leaves to the other
-// the aspects that would say the same: no Opp while Con is looked for, no Sex
-// while Tri is; and the second point of each pair shows no Squ either.
+// the aspects that would say the same: of two aspects whose angles add up to
+// 180 (Con and Opp, Tri and Sex, Inc and SSx ...) only the first in aspect
+// order is shown; the second point of each pair shows no Squ either.
+bool has_earlier_complement(const AspectSettings& aspects, int aspect) {
+  for (int other = 1; other < aspect; ++other) {
+    if (aspect_on(aspects, other) &&
+        std::fabs(aspect_angle(other) + aspect_angle(aspect) - 180) < 1e-9)
+      return true;
+  }
+  return false;
+}
+
 bool smart_cusp_skips(const Settings& settings, int aspect, int object) {
   static const int kPairs[3][2] = {{object::kNorthNode, object::kSouthNode},
                                    {object::kAscendant, object::kDescendant},
                                    {object::kMidheaven, object::kNadir}};
-  const AspectSettings& aspects = settings.aspects;
   for (const auto& pair : kPairs) {
     bool first = object == pair[0], second = object == pair[1];
     if (!first && !second) continue;
     if (!listed_anywhere(settings.objects, pair[0]) ||
         !listed_anywhere(settings.objects, pair[1]))
       return false;
-    if (aspect == 2 && aspect_on(aspects, 1)) return true;
-    if (aspect == 5 && aspect_on(aspects, 4)) return true;
-    return second && aspect == 3;
+    if (has_earlier_complement(settings.aspects, aspect)) return true;
+    return second && aspect_angle(aspect) == 90;
   }
   return false;
 }
@@ -88,7 +96,7 @@ const char* orb_word(OrbWord kind, const ObjectPosition& moving,
       // The natal point stands still; the transit's own motion decides.
       return sign_of(offset) * sign_of(moving.speed) * sign_of(difference) < 0 ? "app" : "sep";
     case OrbWord::kWaxing:
-      return difference >= 0 ? "wax" : "wan";
+      return sign_of(difference) * sign_of(moving.speed) < 0 ? "wan" : "wax";
   }
   return "?";
 }
