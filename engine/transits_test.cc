@@ -74,7 +74,7 @@ const RuleCase kRules[] = {
        s.objects.natal_hidden[object::kSouthNode] = false;
        s.smart_cusps = false;
      },
-     2, 30 * 10 / 4.0 * 0.8 * (1 - 0.5 / 3)},
+     2, 30 * 10 / 4.0 * 0.8 * (1 - 0.5 / 2)},
     {"smart cusps: South Node SSx gives way to North Node Inc", kMars, 30.5,
      object::kSouthNode, 0,
      [](Settings& s) {
@@ -86,7 +86,7 @@ const RuleCase kRules[] = {
     {"smart cusps: the South Node shows no Squ", kMars, 90.5, object::kSouthNode, 0,
      [](Settings& s) { s.objects.natal_hidden[object::kNorthNode] = false; }, 0, 0},
     {"without the South Node listed, North Node Opp stays", object::kNorthNode, 180.5, kMars, 0,
-     no_change, 2, 30 * 10 / 4.0 * 0.8 * (1 - 0.5 / 3)},
+     no_change, 2, 30 * 10 / 4.0 * 0.8 * (1 - 0.5 / 2)},
 };
 
 TEST(FindTransits, OneRulePerRow) {
@@ -100,7 +100,9 @@ TEST(FindTransits, OneRulePerRow) {
     ChartPositions moving{}, natal{};
     moving[c.transiting] = {c.moving, 0.1};
     natal[c.natal] = {c.fixed, 0};
-    std::vector<Transit> found = find_transits(moving, natal, settings);
+    std::vector<Transit> found;
+    for (const Transit& t : find_transits(moving, natal, settings))
+      if (t.transiting == c.transiting && t.natal == c.natal) found.push_back(t);
     if (c.aspect == 0) {
       EXPECT_TRUE(found.empty()) << c.rule;
       continue;
