@@ -19,7 +19,7 @@ using Handler = void (*)(Applier&, SwitchCall&);
 // another chart, taken only while it does not switch that chart on.
 enum class Kind { kHandled, kValues, kRangeValues, kOtherChart };
 
-struct SwitchSpec {
+struct SwitchEntry {
   const char* name;
   Kind kind;
   int values;
@@ -334,7 +334,7 @@ void handle_output(Applier& applier, SwitchCall& call) {
 
 // --- the table ----------------------------------------------------------------
 
-const SwitchSpec kSwitches[] = {
+const SwitchEntry kSwitches[] = {
     {"i", Kind::kHandled, 0, handle_include},
     {"os", Kind::kHandled, 0, handle_output},
     {"q", Kind::kHandled, 0, handle_chart},
@@ -425,9 +425,9 @@ const SwitchSpec kSwitches[] = {
     {"I", Kind::kOtherChart, 1, nullptr},
 };
 
-const SwitchSpec* find_switch(const std::string& name) {
-  for (const SwitchSpec& spec : kSwitches)
-    if (name == spec.name) return &spec;
+const SwitchEntry* find_switch(const std::string& name) {
+  for (const SwitchEntry& entry : kSwitches)
+    if (name == entry.name) return &entry;
   return nullptr;
 }
 
@@ -437,15 +437,15 @@ void take_range_values(SwitchCall& call) {
   for (int i = first; i <= last; ++i) call.value(i - first + 3);
 }
 
-void apply_spec(Applier& applier, const SwitchSpec& spec, SwitchCall& call) {
-  switch (spec.kind) {
-    case Kind::kHandled: spec.handle(applier, call); return;
+void apply_entry(Applier& applier, const SwitchEntry& entry, SwitchCall& call) {
+  switch (entry.kind) {
+    case Kind::kHandled: entry.handle(applier, call); return;
     case Kind::kRangeValues: take_range_values(call); return;
     case Kind::kOtherChart:
       if (call.prefix() != ':' && call.prefix() != '_') call.not_implemented("another chart");
       [[fallthrough]];
     case Kind::kValues:
-      for (int i = 1; i <= spec.values; ++i) call.value(i);
+      for (int i = 1; i <= entry.values; ++i) call.value(i);
       return;
   }
 }
@@ -460,9 +460,9 @@ void Applier::apply(const SwitchLine& words, const std::string& file) {
       continue;
     }
     SwitchCall call(words, at, file);
-    const SwitchSpec* spec = find_switch(call.name());
-    if (!spec) call.fail("Unknown switch '" + call.shown() + "'");
-    apply_spec(*this, *spec, call);
+    const SwitchEntry* entry = find_switch(call.name());
+    if (!entry) call.fail("Unknown switch '" + call.shown() + "'");
+    apply_entry(*this, *entry, call);
     at = call.next_index();
   }
 }
