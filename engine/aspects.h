@@ -1,36 +1,30 @@
-// The five major aspects, their angles, default orbs and weights, and the
-// user's choice of which aspects count and with what orb (-A and -Ao).
+// The aspects Astrolog knows, in the order it tries them: the five major
+// ones (Con, Opp, Squ, Tri, Sex), then the minor and obscure ones up to the
+// quintuple undecile, 24 in all. Each has its angle, and a default orb and
+// weight that settings files may change.
 #ifndef TRANSIT_ENGINE_ASPECTS_H_
 #define TRANSIT_ENGINE_ASPECTS_H_
 
-#include <array>
 #include <optional>
 #include <string>
 
-// In the order -A counts them: "-A 3" keeps Con, Opp and Squ.
-enum class Aspect { kCon, kOpp, kSqu, kTri, kSex };
+namespace transit_engine {
 
-constexpr int kAspectCount = 5;
+// Aspects are numbered 1..kAspectKinds, as on the command line.
+constexpr int kAspectKinds = 24;
 
-/// Three-letter code, e.g. "Squ".
-const char* aspect_code(Aspect aspect);
+/// Three-letter code, e.g. "Squ" for 3.
+const char* aspect_code(int aspect);
 /// Exact angle in degrees.
-double aspect_angle(Aspect aspect);
-/// Factor in the power formula.
-double aspect_weight(Aspect aspect);
+double aspect_angle(int aspect);
+/// Orb before any settings file.
+double default_aspect_orb(int aspect);
+/// Factor in the power formula before any settings file.
+double default_aspect_weight(int aspect);
 
-/// "1".."5" or a code such as "Tri" (case-insensitive).
-std::optional<Aspect> parse_aspect(const std::string& text);
+/// "1".."24" or a code such as "Tri" (any case).
+std::optional<int> parse_aspect(const std::string& text);
 
-/// Which aspects are looked for and with what base orb. The orb a transit
-/// gets is the base orb, plus one degree when a light takes part.
-struct AspectSettings {
-  int count = kAspectCount;
-  // A negative orb switches the aspect off.
-  std::array<double, kAspectCount> orbs = {7, 7, 7, 7, 6};
-
-  bool enabled(Aspect aspect) const;
-  double base_orb(Aspect aspect) const;
-};
+}  // namespace transit_engine
 
 #endif  // TRANSIT_ENGINE_ASPECTS_H_

@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "settings.h"
+
+namespace transit_engine {
 namespace {
 
 std::string lower(std::string text) {
@@ -147,13 +150,16 @@ std::optional<double> parse_time(const std::string& text) {
 }
 
 std::optional<double> parse_zone(const std::string& text) {
-  return parse_signed_hours(text);
+  if (std::optional<double> hours = parse_signed_hours(text)) return hours;
+  return parse_coordinate(text, 'W', 'E', 24);
 }
 
 std::optional<double> parse_dst(const std::string& text) {
   std::string word = lower(text);
   if (word == "st") return 0.0;
   if (word == "dt") return 1.0;
+  if (word.size() >= 2 && std::string("autodetect").compare(0, word.size(), word) == 0)
+    return kDstAutodetect;
   return parse_signed_hours(text);
 }
 
@@ -165,10 +171,20 @@ std::optional<double> parse_latitude(const std::string& text) {
   return parse_coordinate(text, 'N', 'S', 90);
 }
 
-bool is_valid_date(int year, int month, int day) {
-  static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month < 1 || month > 12 || day < 1) return false;
-  bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  int days = kDays[month - 1] + (month == 2 && leap ? 1 : 0);
-  return day <= days;
+bool is_julian_date(int year, int month, int day) {
+  return year * 10000 + month * 100 + day < 15821015;
 }
+
+int days_in_month(int year, int month) {
+  static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) return 0;
+  bool leap = year % 4 == 0;
+  if (!is_julian_date(year, month, 1)) leap = leap && (year % 100 != 0 || year % 400 == 0);
+  return kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+bool is_valid_date(int year, int month, int day) {
+  return day >= 1 && day <= days_in_month(year, month);
+}
+
+}  // namespace transit_engine

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+namespace transit_engine {
+
 /// A decimal number with optional sign, nothing else around it.
 std::optional<double> parse_number(const std::string& text);
 
@@ -21,11 +23,13 @@ std::optional<int> parse_month(const std::string& text);
 /// "18.5".
 std::optional<double> parse_time(const std::string& text);
 
-/// Hours west of Greenwich: "+8:00", "-10", "5:30", "-5.5".
+/// Hours west of Greenwich: "+8:00", "-10", "5:30", "-5.5", or with a compass
+/// letter: "8:00W", "5E", "5:30E", "5E30".
 std::optional<double> parse_zone(const std::string& text);
 
-/// Daylight saving offset in hours: "ST" is 0, "DT" is 1, or hours as for
-/// parse_zone.
+/// Daylight saving offset in hours: "ST" is 0, "DT" is 1, "Autodetect" (any
+/// start of it, 2 letters or more) is kDstAutodetect, or hours as for
+/// parse_zone without a compass letter.
 std::optional<double> parse_dst(const std::string& text);
 
 /// Degrees, west positive: "122W20", "122:20W", "122W20:15", "-2.35".
@@ -34,7 +38,16 @@ std::optional<double> parse_longitude(const std::string& text);
 /// Degrees, north positive: "47N36", "33:52S", "47.6".
 std::optional<double> parse_latitude(const std::string& text);
 
-/// True when the day exists in the Gregorian calendar.
+/// Days in the month: Julian calendar before 15 October 1582, Gregorian
+/// from then on.
+int days_in_month(int year, int month);
+
+/// True when the day exists in that calendar.
 bool is_valid_date(int year, int month, int day);
+
+/// True for dates before the Gregorian reform of 15 October 1582.
+bool is_julian_date(int year, int month, int day);
+
+}  // namespace transit_engine
 
 #endif  // TRANSIT_ENGINE_CHART_VALUES_H_

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "settings.h"
+
+namespace transit_engine {
 namespace {
 
 struct Case {
@@ -36,12 +39,13 @@ TEST(ChartValues, Zone) {
   check("parse_zone", parse_zone,
         {{"+8:00", 8}, {"8", 8}, {"-10", -10}, {"5:30", 5.5}, {"-5.5", -5.5},
          {"-0:30", -0.5}, {"25", std::nullopt}, {"8:75", std::nullopt},
-         {"PST", std::nullopt}, {"", std::nullopt}, {"+", std::nullopt}});
+         {"PST", std::nullopt}, {"", std::nullopt}, {"+", std::nullopt},
+         {"8:00W", 8}, {"5E", -5}, {"5:30E", -5.5}, {"5E30", -5.5}, {"25W", std::nullopt}});
 }
 
 TEST(ChartValues, Dst) {
   check("parse_dst", parse_dst,
-        {{"ST", 0}, {"DT", 1}, {"dt", 1}, {"0", 0}, {"1", 1}, {"0:30", 0.5},
+        {{"ST", 0}, {"DT", 1}, {"dt", 1}, {"0", 0}, {"1", 1}, {"0:30", 0.5}, {"Autodetect", kDstAutodetect}, {"auto", kDstAutodetect},
          {"2", 2}, {"XT", std::nullopt}});
 }
 
@@ -86,6 +90,8 @@ TEST(ChartValues, NumberMonthInteger) {
 TEST(ChartValues, ValidDate) {
   EXPECT_TRUE(is_valid_date(2024, 2, 29)) << "2024-02-29";
   EXPECT_FALSE(is_valid_date(2100, 2, 29)) << "2100-02-29";
+  EXPECT_TRUE(is_valid_date(1500, 2, 29)) << "1500-02-29, Julian calendar";
+  EXPECT_FALSE(is_valid_date(1700, 2, 29)) << "1700-02-29, Gregorian calendar";
   EXPECT_TRUE(is_valid_date(2000, 2, 29)) << "2000-02-29";
   EXPECT_FALSE(is_valid_date(2027, 4, 31)) << "2027-04-31";
   EXPECT_FALSE(is_valid_date(2027, 1, 0)) << "2027-01-00";
@@ -93,3 +99,4 @@ TEST(ChartValues, ValidDate) {
 }
 
 }  // namespace
+}  // namespace transit_engine

@@ -1,16 +1,16 @@
-// transit-engine: writes the transit listing of one natal chart for one day.
-// Everything that can fail is done before the listing file is opened, so a
-// failed run leaves no listing behind.
+// transit-engine: writes the transit listing of one natal chart for one day,
+// in Astrolog 7.80's -T layout. Everything that can fail is done before the
+// listing file is opened, so a failed run leaves no listing behind.
+#include <unistd.h>
+
+#include <climits>
 #include <cstdio>
-#include <exception>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "chart_moment.h"
-#include "ephemeris.h"
-#include "listing.h"
-#include "options.h"
+#include "engine.h"
 
 namespace {
 
@@ -36,24 +36,38 @@ bool write_whole_file(const std::string& path, const std::string& text) {
   return ok;
 }
 
+// The folder of the running program, where Astrolog looks first for its
+// settings file and for relative -i files.
+std::string program_folder() {
+  char path[PATH_MAX];
+  ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (length <= 0) return "";
+  std::string full(path, static_cast<size_t>(length));
+  size_t slash = full.rfind('/');
+  return slash == std::string::npos ? "" : full.substr(0, slash == 0 ? 1 : slash);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  try {
-    Options options = parse_options(std::vector<std::string>(argv + 1, argv + argc),
-                                    read_whole_file);
-    Ephemeris ephemeris;
-    std::string listing = format_listing(options, transits_for(options, ephemeris));
-    if (options.output_path.empty()) {
-      std::fwrite(listing.data(), 1, listing.size(), stdout);
-    } else if (!write_whole_file(options.output_path, listing)) {
-      std::fprintf(stderr, "transit-engine: -os: cannot write file %s\n",
-                   options.output_path.c_str());
-      return 1;
-    }
-    return 0;
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "transit-engine: %s\n", error.what());
+  using namespace transit_engine;
+  std::string folder = program_folder();
+  const char* astrolog_folder = std::getenv("ASTROLOG");
+  EngineContext context(SwitchFiles{read_whole_file, folder},
+                        {folder, ".", astrolog_folder ? astrolog_folder : ""});
+  EngineResult result = run_engine(std::vector<std::string>(argv + 1, argv + argc), context);
+  for (const std::string& warning : result.warnings)
+    std::fprintf(stderr, "transit-engine: %s\n", warning.c_str());
+  if (result.exit_code != 0) {
+    std::fprintf(stderr, "transit-engine: %s\n", result.error.c_str());
+    return result.exit_code;
+  }
+  if (result.output_path.empty()) {
+    std::fwrite(result.listing.data(), 1, result.listing.size(), stdout);
+  } else if (!write_whole_file(result.output_path, result.listing)) {
+    std::fprintf(stderr, "transit-engine: -os: cannot write file %s\n",
+                 result.output_path.c_str());
     return 1;
   }
+  return 0;
 }

@@ -1,34 +1,55 @@
 #include "ephemeris.h"
 
-#include <optional>
 #include <string>
 
 #include <swephexp.h>
 
+#include "chart_values.h"
+
+namespace transit_engine {
 namespace {
 
-int swe_body(Body body) {
-  switch (body) {
-    case Body::kSun: return SE_SUN;
-    case Body::kMoon: return SE_MOON;
-    case Body::kMercury: return SE_MERCURY;
-    case Body::kVenus: return SE_VENUS;
-    case Body::kMars: return SE_MARS;
-    case Body::kJupiter: return SE_JUPITER;
-    case Body::kSaturn: return SE_SATURN;
-    case Body::kUranus: return SE_URANUS;
-    case Body::kNeptune: return SE_NEPTUNE;
-    case Body::kPluto: return SE_PLUTO;
-    case Body::kAscendant:
-    case Body::kMidheaven: break;
+// Speed given to the points that turn with the Earth: they always move
+// forward, about a circle a day.
+constexpr double kHousePointSpeed = 360.0;
+
+int swe_id(int object, const PositionRules& rules) {
+  if (object >= object::kSun && object <= object::kPluto) return object - 1;
+  switch (object) {
+    case object::kChiron: return SE_CHIRON;
+    case object::kCeres: return SE_CERES;
+    case object::kCeres + 1: return SE_PALLAS;
+    case object::kCeres + 2: return SE_JUNO;
+    case object::kVesta: return SE_VESTA;
+    case object::kNorthNode:
+    case object::kSouthNode: return rules.true_nodes ? SE_TRUE_NODE : SE_MEAN_NODE;
+    case object::kLilith: return rules.true_nodes ? SE_OSCU_APOG : SE_MEAN_APOG;
   }
   return -1;
 }
 
+// Fortune: Ascendant + Moon - Sun by day; by night, with the Sun below the
+// horizon (in houses 1 to 6), Ascendant + Sun - Moon.
+double fortune(double ascendant, double sun, double moon, bool checks_night) {
+  bool night = checks_night && normalize_degrees(sun - ascendant) < 180;
+  return normalize_degrees(night ? ascendant + sun - moon : ascendant + moon - sun);
+}
+
+ObjectPosition moving_forward(double longitude) {
+  return {normalize_degrees(longitude), kHousePointSpeed};
+}
+
 }  // namespace
 
+bool is_computed_object(int object) {
+  return (object >= object::kSun && object <= object::kAscendant) ||
+         object == object::kNadir || object == object::kDescendant ||
+         object == object::kMidheaven;
+}
+
 double julian_day_ut(int year, int month, int day, double hours) {
-  return swe_julday(year, month, day, hours, SE_GREG_CAL);
+  int calendar = is_julian_date(year, month, day) ? SE_JUL_CAL : SE_GREG_CAL;
+  return swe_julday(year, month, day, hours, calendar);
 }
 
 Ephemeris::Ephemeris() {
@@ -38,63 +59,53 @@ Ephemeris::Ephemeris() {
 
 Ephemeris::~Ephemeris() { swe_close(); }
 
-BodyPosition Ephemeris::planet(Body body, double jd_ut) const {
-  int id = swe_body(body);
-  if (id < 0) throw EphemerisError(std::string(body_name(body)) + " is no planet");
+ObjectPosition Ephemeris::orbiting(int object, double jd_ut,
+                                   const PositionRules& rules) const {
+  int id = swe_id(object, rules);
+  if (id < 0) throw EphemerisError(std::string(object_name(object)) + " has no orbit");
   double values[6] = {};
   char message[AS_MAXCH] = "";
   if (swe_calc_ut(jd_ut, id, SEFLG_SWIEPH | SEFLG_SPEED, values, message) < 0)
-    throw EphemerisError(std::string("ephemeris: ") + body_name(body) + ": " + message);
-  return {body, values[0], values[3]};
+    throw EphemerisError(std::string("ephemeris: ") + object_name(object) + ": " + message);
+  double longitude = values[0] + (object == object::kSouthNode ? 180 : 0);
+  return {normalize_degrees(longitude), values[3]};
 }
 
-namespace {
-
-struct Angles {
-  double ascendant;
-  double midheaven;
-};
-
-Angles compute_angles(double jd_ut, double longitude_west, double latitude) {
-  double cusps[13] = {};
-  double angles[10] = {};
-  // Equal houses: the Ascendant and Midheaven do not depend on the house
-  // system, and this one also works inside the polar circles.
-  swe_houses(jd_ut, latitude, -longitude_west, 'E', cusps, angles);
-  return {angles[SE_ASC], angles[SE_MC]};
-}
-
-bool is_angle(Body body) {
-  return body == Body::kAscendant || body == Body::kMidheaven;
-}
-
-BodyPosition angle_position(Body body, const Angles& angles) {
-  return {body, body == Body::kAscendant ? angles.ascendant : angles.midheaven, 0};
-}
-
-}  // namespace
-
-BodyPosition Ephemeris::angle(Body body, double jd_ut, double longitude_west,
+HousePoints Ephemeris::houses(double jd_ut, double longitude_west,
                               double latitude) const {
-  if (!is_angle(body))
-    throw EphemerisError(std::string(body_name(body)) + " is no angle");
-  return angle_position(body, compute_angles(jd_ut, longitude_west, latitude));
+  double cusps[13] = {};
+  double points[10] = {};
+  // These points do not depend on the house system; equal houses also work
+  // inside the polar circles.
+  swe_houses(jd_ut, latitude, -longitude_west, 'E', cusps, points);
+  return {points[SE_ASC], points[SE_MC], points[SE_VERTEX], points[SE_EQUASC]};
 }
 
-std::vector<BodyPosition> Ephemeris::positions(const std::vector<Body>& bodies,
-                                               double jd_ut,
-                                               double longitude_west,
-                                               double latitude) const {
-  std::vector<BodyPosition> result;
-  // One house calculation gives both angles, and it is not cheap.
-  std::optional<Angles> angles;
-  for (Body body : bodies) {
-    if (is_angle(body)) {
-      if (!angles) angles = compute_angles(jd_ut, longitude_west, latitude);
-      result.push_back(angle_position(body, *angles));
-    } else {
-      result.push_back(planet(body, jd_ut));
-    }
+ChartPositions Ephemeris::chart(double jd_ut, double longitude_west, double latitude,
+                                const PositionRules& rules,
+                                const std::array<bool, object::kLastCusp + 1>& wanted) const {
+  ChartPositions positions{};
+  bool needs_houses = false;
+  for (int i = object::kSun; i <= object::kLastCusp; ++i) {
+    if (!wanted[i]) continue;
+    if (i <= object::kLilith) positions[i] = orbiting(i, jd_ut, rules);
+    else needs_houses = true;
   }
-  return result;
+  if (!needs_houses) return positions;
+  HousePoints points = houses(jd_ut, longitude_west, latitude);
+  positions[object::kAscendant] = moving_forward(points.ascendant);
+  positions[object::kDescendant] = moving_forward(points.ascendant + 180);
+  positions[object::kMidheaven] = moving_forward(points.midheaven);
+  positions[object::kNadir] = moving_forward(points.midheaven + 180);
+  positions[object::kVertex] = moving_forward(points.vertex);
+  positions[object::kEastPoint] = moving_forward(points.east_point);
+  if (wanted[object::kFortune]) {
+    double sun = orbiting(object::kSun, jd_ut, rules).longitude;
+    double moon = orbiting(object::kMoon, jd_ut, rules).longitude;
+    positions[object::kFortune] =
+        moving_forward(fortune(points.ascendant, sun, moon, rules.fortune_checks_night));
+  }
+  return positions;
 }
+
+}  // namespace transit_engine

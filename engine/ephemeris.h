@@ -1,26 +1,54 @@
-// Planetary positions from the Swiss Ephemeris: geocentric tropical ecliptic
-// longitudes and their daily speeds, and the Ascendant and Midheaven of a
-// moment and place.
+// Positions from the Swiss Ephemeris: apparent geocentric tropical ecliptic
+// longitudes of date and their daily speeds, for the planets, Chiron, the
+// four main asteroids, the nodes and Lilith, and the points that come from
+// the houses (Ascendant, Midheaven, Vertex, East Point, Fortune).
 //
 // The library reads its data files from SE_EPHE_PATH or Debian's default
 // folder, and falls back on its built-in analytical ephemeris when they are
 // missing. It keeps open files in process-wide state; one Ephemeris object
-// owns that state for its lifetime and closes it at the end.
+// owns that state for its lifetime and closes it at the end, so a caller
+// that computes many charts keeps one open.
 #ifndef TRANSIT_ENGINE_EPHEMERIS_H_
 #define TRANSIT_ENGINE_EPHEMERIS_H_
 
+#include <array>
 #include <stdexcept>
-#include <vector>
 
-#include "bodies.h"
-#include "transits.h"
+#include "objects.h"
+
+namespace transit_engine {
 
 struct EphemerisError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Julian day number of a Gregorian date and hours of Universal Time; hours
-/// may run past 24 or below 0.
+struct ObjectPosition {
+  double longitude = 0;  // degrees along the ecliptic
+  double speed = 0;      // degrees per day; negative when retrograde
+};
+
+// Indexed by object number up to the 12th cusp.
+using ChartPositions = std::array<ObjectPosition, object::kLastCusp + 1>;
+
+// The points a house calculation gives, all in degrees of longitude.
+struct HousePoints {
+  double ascendant = 0;
+  double midheaven = 0;
+  double vertex = 0;
+  double east_point = 0;
+};
+
+struct PositionRules {
+  bool true_nodes = false;           // else mean nodes and mean Lilith
+  bool fortune_checks_night = true;  // else the day formula always
+};
+
+/// True for the objects the engine can place: Sun to East Point and the four
+/// angles (Ascendant, Nadir, Descendant, Midheaven).
+bool is_computed_object(int object);
+
+/// Julian day number (UT) of a date and hours of Universal Time, hours may
+/// run past 24 or below 0; Julian calendar before 15 October 1582.
 double julian_day_ut(int year, int month, int day, double hours);
 
 class Ephemeris {
@@ -30,17 +58,19 @@ class Ephemeris {
   Ephemeris(const Ephemeris&) = delete;
   Ephemeris& operator=(const Ephemeris&) = delete;
 
-  /// Sun to Pluto and the Moon; throws EphemerisError for the angles.
-  BodyPosition planet(Body body, double jd_ut) const;
+  /// An object with an orbit: Sun to Lilith. Throws EphemerisError for
+  /// others or when the library fails.
+  ObjectPosition orbiting(int object, double jd_ut, const PositionRules& rules) const;
 
-  /// Ascendant and Midheaven, with zero speed. Longitude is west positive.
-  BodyPosition angle(Body body, double jd_ut, double longitude_west,
-                     double latitude) const;
+  /// Angles of a moment and place; longitude west positive.
+  HousePoints houses(double jd_ut, double longitude_west, double latitude) const;
 
-  /// `bodies` at `jd_ut`, planets and angles alike.
-  std::vector<BodyPosition> positions(const std::vector<Body>& bodies,
-                                      double jd_ut, double longitude_west,
-                                      double latitude) const;
+  /// Every object in `wanted` at a moment and place; the others stay zero.
+  ChartPositions chart(double jd_ut, double longitude_west, double latitude,
+                       const PositionRules& rules,
+                       const std::array<bool, object::kLastCusp + 1>& wanted) const;
 };
+
+}  // namespace transit_engine
 
 #endif  // TRANSIT_ENGINE_EPHEMERIS_H_

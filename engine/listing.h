@@ -1,30 +1,48 @@
-// The listing the engine writes: heading lines about the chart and the
-// moment, a blank line, then one line per transit in effect, strongest
-// first, in Astrolog's -T layout:
+// The listing the engine writes, in Astrolog 7.80's -T layout: a heading
+// about the natal chart, a blank line, the moment of the transits, one line
+// per transit strongest first, then a blank line and the summary (sum and
+// average power, the count of each aspect, the count of each natal object):
 //
-//   1: trans   Pluto (Cap) Con natal (Cap) Sun       - app 0:32' - power: 350.00
+//   Astrolog 7.80 chart for Mira Example
+//   Mon Mar 14, 1988  7:45am (ST Zone 1E) Lindenau  16:22E 48:12N
 //
-// Heading lines never start with a number, so a reader that takes lines
-// starting with a number as transits skips them.
+//   Transits at: Sun Mar  7, 2027 12:00am (ST Zone 1E)
+//     1: trans  Uranus (Gem) Tri natal (Aqu) Moon       - pos 1:00' - power: 128.30
+//
+// Lines are never cut at a screen width (Astrolog's stock settings cut them
+// at 79 columns, which can drop the last digit of a power).
 #ifndef TRANSIT_ENGINE_LISTING_H_
 #define TRANSIT_ENGINE_LISTING_H_
 
 #include <string>
 #include <vector>
 
-#include "options.h"
+#include "ephemeris.h"
+#include "settings.h"
 #include "transits.h"
 
-/// One transit line without its newline; `rank` counts from 1.
-std::string format_transit_line(int rank, const Transit& transit);
+namespace transit_engine {
 
 /// Degrees as "d:mm'", minutes cut, not rounded, so an orb never shows as
 /// wider than it is.
 std::string format_orb(double degrees);
 
-/// Heading, blank line and transit lines, each ending in a newline. Needs
-/// the chart and transit day set.
-std::string format_listing(const Options& options,
-                           const std::vector<Transit>& transits);
+/// One transit line without its newline; `rank` counts from 1.
+std::string format_transit_line(int rank, const Transit& transit,
+                                const ChartPositions& moving,
+                                const ChartPositions& natal);
+
+/// The two heading lines of a chart (one when it has neither name nor place).
+std::string format_chart_heading(const ChartInfo& chart, const std::string& name,
+                                 const std::string& place);
+
+/// The whole listing, each line ending in a newline. Needs the natal chart
+/// and the transit moment set.
+std::string format_listing(const RunRequest& request,
+                           const std::vector<Transit>& transits,
+                           const ChartPositions& moving,
+                           const ChartPositions& natal);
+
+}  // namespace transit_engine
 
 #endif  // TRANSIT_ENGINE_LISTING_H_

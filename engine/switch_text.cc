@@ -1,54 +1,50 @@
 #include "switch_text.h"
 
-#include <cctype>
-
+namespace transit_engine {
 namespace {
 
-bool is_blank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+bool ends_line(char c) {
+  return static_cast<unsigned char>(c) < ' ' && c != '\t';
 }
 
-void split_line(const std::string& line, std::vector<std::string>* words) {
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+SwitchLine split_switch_line(const std::string& line) {
+  SwitchLine words;
   size_t i = 0;
   while (i < line.size()) {
     char c = line[i];
     if (is_blank(c)) {
       ++i;
     } else if (c == ';') {
-      return;
-    } else if (c == '"') {
-      size_t end = line.find('"', i + 1);
+      break;
+    } else if (c == '"' || c == '\'') {
+      size_t end = line.find(c, i + 1);
       if (end == std::string::npos) end = line.size();
-      words->push_back(line.substr(i + 1, end - i - 1));
+      words.push_back(line.substr(i + 1, end - i - 1));
       i = end + 1;
     } else {
       size_t start = i;
-      while (i < line.size() && !is_blank(line[i]) && line[i] != ';') ++i;
-      words->push_back(line.substr(start, i - start));
+      while (i < line.size() && !is_blank(line[i])) ++i;
+      words.push_back(line.substr(start, i - start));
     }
-  }
-}
-
-}  // namespace
-
-std::vector<std::string> split_switch_text(const std::string& text) {
-  std::vector<std::string> words;
-  size_t start = 0;
-  bool first = true;
-  while (start <= text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!(first && !line.empty() && line[0] == '@')) split_line(line, &words);
-    first = false;
-    start = end + 1;
   }
   return words;
 }
 
-bool is_switch_word(const std::string& word) {
-  return word.size() >= 2 && (word[0] == '-' || word[0] == '/') &&
-         std::isalpha(static_cast<unsigned char>(word[1]));
+std::vector<SwitchLine> split_switch_text(const std::string& text) {
+  std::vector<SwitchLine> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = start;
+    while (end < text.size() && !ends_line(text[end])) ++end;
+    SwitchLine words = split_switch_line(text.substr(start, end - start));
+    if (!words.empty()) lines.push_back(std::move(words));
+    start = end + 1;
+  }
+  return lines;
 }
 
-std::string switch_name(const std::string& word) { return word.substr(1); }
+}  // namespace transit_engine

@@ -1,19 +1,23 @@
-// The text of a switch file (-i) as the words it holds. A first line that
-// starts with "@" is a header, ";" starts a comment that runs to the end of
-// its line, and a word in double quotes may hold blanks.
+// The text of a switch file (-i, astrolog.as) as lines of words, the way
+// Astrolog reads it: each line stands alone, so a switch finds its values on
+// its own line only. Words are split on blanks and tabs; "..." or '...'
+// groups words; a word that begins with ";" ends its line. Any byte below a
+// blank other than a tab ends a line, so CR LF files read as LF files.
 #ifndef TRANSIT_ENGINE_SWITCH_TEXT_H_
 #define TRANSIT_ENGINE_SWITCH_TEXT_H_
 
 #include <string>
 #include <vector>
 
-std::vector<std::string> split_switch_text(const std::string& text);
+namespace transit_engine {
 
-/// True for a word that starts a switch: "-" or "/" and then a letter, so
-/// that "-10" stays a number.
-bool is_switch_word(const std::string& word);
+using SwitchLine = std::vector<std::string>;
 
-/// The switch's name without its "-" or "/": "/qb" and "-qb" both give "qb".
-std::string switch_name(const std::string& word);
+std::vector<SwitchLine> split_switch_text(const std::string& text);
+
+/// Splits one line into words; stops at a word that begins with ";".
+SwitchLine split_switch_line(const std::string& line);
+
+}  // namespace transit_engine
 
 #endif  // TRANSIT_ENGINE_SWITCH_TEXT_H_

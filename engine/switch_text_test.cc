@@ -2,46 +2,56 @@
 
 #include <gtest/gtest.h>
 
+#include "switch_call.h"
+
+namespace transit_engine {
 namespace {
 
-using Words = std::vector<std::string>;
+using Lines = std::vector<SwitchLine>;
 
 TEST(SplitSwitchText, PastedFiles) {
   struct Case {
     const char* what;
     const char* text;
-    Words expected;
+    Lines expected;
   } cases[] = {
       {"chart file with header and comment",
        "@0102  ; Chart file\n"
        "/qb 7 12 1977 6:23pm DT 8:00 122W20 47N36  ; birth\n"
        "/zi \"Jane Example\" \"Seattle, WA\"\n",
-       {"/qb", "7", "12", "1977", "6:23pm", "DT", "8:00", "122W20", "47N36", "/zi",
-        "Jane Example", "Seattle, WA"}},
-      {"header only on the first line",
-       "-A 5\n@not a header\n",
-       {"-A", "5", "@not", "a", "header"}},
-      {"comment glued to a word, tabs and CRLF",
-       "-Ao\t1 8;wide\r\n;whole line\r\n-R\r\n",
-       {"-Ao", "1", "8", "-R"}},
+       {{"@0102"},
+        {"/qb", "7", "12", "1977", "6:23pm", "DT", "8:00", "122W20", "47N36"},
+        {"/zi", "Jane Example", "Seattle, WA"}}},
+      {"header only on the first line", "-A 5\n@not a header\n",
+       {{"-A", "5"}, {"@not", "a", "header"}}},
+      {"a semicolon inside a word is no comment; tabs and CRLF",
+       "-Ao\t1 8;wide\r\n;whole line\r\n-R\r\n", {{"-Ao", "1", "8;wide"}, {"-R"}}},
       {"quoted word with a semicolon and an unterminated quote",
        "-zi \"A; B\" \"open end\n-T 1 1 2027",
-       {"-zi", "A; B", "open end", "-T", "1", "1", "2027"}},
-      {"empty quoted word", "-zi \"\" \"Here\"", {"-zi", "", "Here"}},
+       {{"-zi", "A; B", "open end"}, {"-T", "1", "1", "2027"}}},
+      {"single quotes group words too", "-zj 'Now here' There", {{"-zj", "Now here", "There"}}},
+      {"empty quoted word", "-zi \"\" \"Here\"", {{"-zi", "", "Here"}}},
+      {"values stay on their line", "-Ao 1\n7\n", {{"-Ao", "1"}, {"7"}}},
       {"empty text", "", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(split_switch_text(c.text), c.expected) << c.what;
 }
 
-TEST(SwitchWords, SwitchesAreNotNumbers) {
+TEST(SwitchWords, PrefixesAndNames) {
   struct Case {
     const char* word;
-    bool is_switch;
-  } cases[] = {{"-qb", true}, {"/qb", true}, {"-A", true}, {"-10", false},
-               {"-.5", false}, {"-", false}, {"/", false}, {"/1", false}, {"qb", false}};
-  for (const auto& c : cases) EXPECT_EQ(is_switch_word(c.word), c.is_switch) << c.word;
-  EXPECT_EQ(switch_name("/qb"), "qb");
-  EXPECT_EQ(switch_name("-os"), "os");
+    char prefix;
+    const char* name;
+  } cases[] = {{"-qb", '-', "qb"}, {"/qb", '-', "qb"}, {"=R", '=', "R"}, {"_k", '_', "k"},
+               {":gs", ':', "gs"}, {"A", '-', "A"}, {"-YRT", '-', "YRT"}};
+  for (const auto& c : cases) {
+    char prefix = 0;
+    std::string name;
+    split_switch_word(c.word, &prefix, &name);
+    EXPECT_EQ(prefix, c.prefix) << c.word;
+    EXPECT_EQ(name, c.name) << c.word;
+  }
 }
 
 }  // namespace
+}  // namespace transit_engine

@@ -1,10 +1,10 @@
 #include "transits.h"
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 
-#include "bodies.h"
-
+namespace transit_engine {
 namespace {
 
 // Signed difference a - b folded into (-180, 180].
@@ -15,56 +15,110 @@ double signed_difference(double a, double b) {
 
 int sign_of(double x) { return (x > 0) - (x < 0); }
 
-// The orb shrinks when the separation moves toward the aspect's angle. The
-// natal point stands still, so the rate comes from the transit's speed alone.
-bool is_applying(double difference, double separation, double angle,
-                 double speed) {
-  double separation_rate = sign_of(difference) * speed;
-  double orb_rate = sign_of(separation - angle) * separation_rate;
-  return orb_rate < 0;
+bool aspect_on(const AspectSettings& aspects, int aspect) {
+  return aspect <= aspects.count && !aspects.hidden[aspect] && aspects.orb[aspect] >= 0;
+}
+
+bool listed_anywhere(const ObjectSettings& objects, int object) {
+  return !objects.natal_hidden[object] || !objects.transit_hidden[object];
+}
+
+// With smart cusps, a point listed together with its opposite point (the
+// nodes, Ascendant and Descendant, Midheaven and Nadir) leaves to the other
+// the aspects that would say the same: of two aspects whose angles add up to
+// 180 (Con and Opp, Tri and Sex, Inc and SSx ...) only the first in aspect
+// order is shown; the second point of each pair shows no Squ either.
+bool has_earlier_complement(const AspectSettings& aspects, int aspect) {
+  for (int other = 1; other < aspect; ++other) {
+    if (aspect_on(aspects, other) &&
+        std::fabs(aspect_angle(other) + aspect_angle(aspect) - 180) < 1e-9)
+      return true;
+  }
+  return false;
+}
+
+bool smart_cusp_skips(const Settings& settings, int aspect, int object) {
+  static const int kPairs[3][2] = {{object::kNorthNode, object::kSouthNode},
+                                   {object::kAscendant, object::kDescendant},
+                                   {object::kMidheaven, object::kNadir}};
+  for (const auto& pair : kPairs) {
+    bool first = object == pair[0], second = object == pair[1];
+    if (!first && !second) continue;
+    if (!listed_anywhere(settings.objects, pair[0]) ||
+        !listed_anywhere(settings.objects, pair[1]))
+      return false;
+    if (has_earlier_complement(settings.aspects, aspect)) return true;
+    return second && aspect_angle(aspect) == 90;
+  }
+  return false;
+}
+
+bool accepted(const Settings& settings, int aspect, int moving, int natal) {
+  if (!settings.smart_cusps) return true;
+  return !smart_cusp_skips(settings, aspect, moving) &&
+         !smart_cusp_skips(settings, aspect, natal);
+}
+
+// The first aspect that fits the pair, or nothing.
+std::optional<Transit> first_fit(const Settings& settings, int t, int n,
+                                 const ObjectPosition& moving,
+                                 const ObjectPosition& fixed) {
+  double separation = std::fabs(signed_difference(moving.longitude, fixed.longitude));
+  const AspectSettings& aspects = settings.aspects;
+  for (int aspect = 1; aspect <= aspects.count; ++aspect) {
+    if (!aspect_on(aspects, aspect) || !accepted(settings, aspect, t, n)) continue;
+    double offset = separation - aspect_angle(aspect);
+    double limit = max_orb(settings, aspect, t, n);
+    if (!(std::fabs(offset) < limit)) continue;
+    double power = settings.objects.transit_weight[t] * settings.objects.natal_weight[n] /
+                   4.0 * aspects.weight[aspect] * (1.0 - std::fabs(offset) / limit);
+    return Transit{t, aspect, n, offset, power,
+                   orb_word(settings.orb_word, moving, fixed, offset)};
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
-double allowed_orb(const AspectSettings& settings, Aspect aspect,
-                   Body transiting, Body natal) {
-  double orb = settings.base_orb(aspect);
-  if (is_light(transiting) || is_light(natal)) orb += 1.0;
-  return orb;
+double max_orb(const Settings& settings, int aspect, int a, int b) {
+  const ObjectSettings& objects = settings.objects;
+  double orb = std::min({settings.aspects.orb[aspect], objects.max_orb[a], objects.max_orb[b]});
+  return orb + objects.orb_addition[a] + objects.orb_addition[b];
 }
 
-double transit_power(Body transiting, Aspect aspect, Body natal, double orb,
-                     double max_orb) {
-  double closeness = max_orb > 0 ? 1.0 - orb / max_orb : 1.0;
-  return transit_weight(transiting) * natal_weight(natal) / 4.0 *
-         aspect_weight(aspect) * closeness;
+const char* orb_word(OrbWord kind, const ObjectPosition& moving,
+                     const ObjectPosition& natal, double offset) {
+  double difference = signed_difference(moving.longitude, natal.longitude);
+  switch (kind) {
+    case OrbWord::kSide:
+      return offset < 0 ? "neg" : "pos";
+    case OrbWord::kApproach:
+      // The natal point stands still; the transit's own motion decides.
+      return sign_of(offset) * sign_of(moving.speed) * sign_of(difference) < 0 ? "app" : "sep";
+    case OrbWord::kWaxing:
+      return sign_of(difference) * sign_of(moving.speed) < 0 ? "wan" : "wax";
+  }
+  return "?";
 }
 
-std::vector<Transit> find_transits(const std::vector<BodyPosition>& transiting,
-                                   const std::vector<BodyPosition>& natal,
-                                   const AspectSettings& settings) {
+std::vector<Transit> find_transits(const ChartPositions& moving,
+                                   const ChartPositions& natal,
+                                   const Settings& settings) {
   std::vector<Transit> found;
-  for (const BodyPosition& moving : transiting) {
-    for (const BodyPosition& fixed : natal) {
-      double difference = signed_difference(moving.longitude, fixed.longitude);
-      double separation = std::fabs(difference);
-      for (int i = 0; i < kAspectCount; ++i) {
-        Aspect aspect = static_cast<Aspect>(i);
-        if (!settings.enabled(aspect)) continue;
-        double angle = aspect_angle(aspect);
-        double orb = std::fabs(separation - angle);
-        double max_orb = allowed_orb(settings, aspect, moving.body, fixed.body);
-        if (orb > max_orb) continue;
-        found.push_back(
-            {moving, aspect, fixed, orb,
-             is_applying(difference, separation, angle, moving.speed),
-             transit_power(moving.body, aspect, fixed.body, orb, max_orb)});
-      }
+  const ObjectSettings& objects = settings.objects;
+  for (int t = 0; t <= object::kLastCusp; ++t) {
+    if (objects.transit_hidden[t]) continue;
+    for (int n = 0; n <= object::kLastCusp; ++n) {
+      if (objects.natal_hidden[n]) continue;
+      if (std::optional<Transit> transit = first_fit(settings, t, n, moving[t], natal[n]))
+        found.push_back(*transit);
     }
   }
+  // Later pairs first among equals: sort the scan backwards, stably.
+  std::reverse(found.begin(), found.end());
   std::stable_sort(found.begin(), found.end(),
-                   [](const Transit& a, const Transit& b) {
-                     return a.power > b.power;
-                   });
+                   [](const Transit& a, const Transit& b) { return a.power > b.power; });
   return found;
 }
+
+}  // namespace transit_engine

@@ -1,43 +1,45 @@
-// Finding the transits in effect: every pair of a transiting body and a natal
-// point whose angular distance lies within the orb of an aspect, with its
-// power and whether the orb is shrinking. Pure arithmetic on positions, so it
-// is tested on constructed positions without an ephemeris.
+// Finding the transits in effect the way Astrolog 7.80 finds them: every
+// pair of a listed transiting body and a listed natal point gets at most one
+// aspect, the first in aspect order whose orb is strictly below its maximum
+// orb, and a power from the weights. Pure arithmetic on positions, so it is
+// tested on constructed positions without an ephemeris.
+//
+// Maximum orb: min(aspect orb, maximum orb of each body) + the orb addition
+// of each body. Power: transit weight x natal weight / 4 x aspect weight x
+// (1 - orb / maximum orb).
 #ifndef TRANSIT_ENGINE_TRANSITS_H_
 #define TRANSIT_ENGINE_TRANSITS_H_
 
 #include <vector>
 
-#include "aspects.h"
-#include "bodies.h"
+#include "ephemeris.h"
+#include "settings.h"
 
-struct BodyPosition {
-  Body body;
-  double longitude;  // degrees along the ecliptic
-  double speed;      // degrees per day; negative when retrograde
-};
+namespace transit_engine {
 
 struct Transit {
-  BodyPosition transiting;
-  Aspect aspect;
-  BodyPosition natal;
-  double orb;  // degrees away from exact
-  bool applying;
+  int transiting;  // object numbers
+  int aspect;
+  int natal;
+  double offset;  // separation minus the aspect's angle, degrees
   double power;
+  const char* word;  // "pos", "app", "wax" ...
 };
 
-/// Orb allowed for `aspect` between `transiting` and `natal`, also the
-/// maximum orb in the power formula.
-double allowed_orb(const AspectSettings& settings, Aspect aspect,
-                   Body transiting, Body natal);
+/// Largest orb at which `aspect` between objects `a` and `b` counts.
+double max_orb(const Settings& settings, int aspect, int a, int b);
 
-/// transit weight x natal weight / 4 x aspect weight x (1 - orb / max orb).
-double transit_power(Body transiting, Aspect aspect, Body natal, double orb,
-                     double max_orb);
+/// The word before the orb, as chosen by `settings.orb_word`.
+const char* orb_word(OrbWord kind, const ObjectPosition& moving,
+                     const ObjectPosition& natal, double offset);
 
-/// Every transit in effect, strongest first; ties keep the order of the
-/// inputs (transiting body, then natal point, then aspect).
-std::vector<Transit> find_transits(const std::vector<BodyPosition>& transiting,
-                                   const std::vector<BodyPosition>& natal,
-                                   const AspectSettings& settings);
+/// Every transit in effect between the listed objects, strongest first; on
+/// equal power the pair met later (transiting body, then natal point, each
+/// by number) comes first.
+std::vector<Transit> find_transits(const ChartPositions& moving,
+                                   const ChartPositions& natal,
+                                   const Settings& settings);
+
+}  // namespace transit_engine
 
 #endif  // TRANSIT_ENGINE_TRANSITS_H_

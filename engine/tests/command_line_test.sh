@@ -10,7 +10,8 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 cp "$examples/demo-chart.dat" chart.dat
 cp "$examples/demo-settings.dat" settings.dat
-printf -- '-qa 13 1 2000 0:00 0 0 0\n' > bad-month.dat
+printf -- '@0102\n-qa 13 1 2000 0:00 0 0 0\n' > bad-month.dat
+printf -- '-A 5\n' > no-header.dat
 
 passed=0
 failed=0
@@ -40,22 +41,26 @@ check "as Vantelorix sends it" 0 "power:" \
   -i chart.dat -i settings.dat -T 1 1 2027 -R -os listing.txt
 check "files in the other order" 0 "trans   Pluto (Aqu) Con natal (Aqu) Moon" \
   -i settings.dat -i chart.dat -T 1 1 2027 -R -os listing.txt
-check "heading names the chart" 0 "Transits to the natal chart of Mira Example" \
+check "heading names the chart" 0 "Astrolog 7.80 chart for Mira Example" \
   -i chart.dat -T Jan 1 2027
-check "chart on the command line, listing to standard output" 0 "Transits at 0:00 local time on Jun 5 2030" \
+check "chart on the command line, listing to standard output" 0 "Transits at: Wed Jun  5, 2030 12:00am (ST Zone 8W)" \
   -qa 6 1 1970 12:00 5 74W00 40N43 -T 6 5 2030
-check "unknown switch on the command line" 1 "unknown switch -YQ" \
-  -i chart.dat -T 1 1 2027 -YQ 0 -os listing.txt
-check "missing switch file" 1 "cannot read file nowhere.dat" \
+check "29 February 2100 gives 1 March" 0 "Transits at: Mon Mar  1, 2100 12:00am" \
+  -i chart.dat -i settings.dat -T 2 29 2100 -R -os listing.txt
+check "unknown switch on the command line" 1 "Unknown switch '-YQQ'" \
+  -i chart.dat -T 1 1 2027 -YQQ 0 -os listing.txt
+check "missing switch file" 1 "File 'nowhere.dat' not found." \
   -i nowhere.dat -T 1 1 2027 -os listing.txt
 check "no chart" 1 "no natal chart" \
   -i settings.dat -T 1 1 2027 -os listing.txt
-check "no -T" 1 "no day given" \
+check "no -T" 1 "no transit listing asked for" \
   -i chart.dat -os listing.txt
-check "bad number in -T" 1 "-T: bad DAY \"x\"" \
+check "bad number in -T" 1 "Bad value passed to parameter #2 of switch -T" \
   -i chart.dat -T 1 x 2027 -os listing.txt
-check "bad value in a chart file names the file" 1 "bad-month.dat: -qa: bad MONTH \"13\"" \
+check "bad value in a chart file names the file" 1 "bad-month.dat: Bad value passed to parameter #1 of switch -qa" \
   -i bad-month.dat -T 1 1 2027 -os listing.txt
+check "a file without @ is refused with exit code 1" 1 "no-header.dat: The chart info file is not in any valid format." \
+  -i no-header.dat -i chart.dat -T 1 1 2027 -os listing.txt
 check "unwritable listing" 1 "-os: cannot write file no/such/folder/listing.txt" \
   -i chart.dat -T 1 1 2027 -os no/such/folder/listing.txt
 

@@ -1,0 +1,241 @@
+#include "engine.h"
+
+#include <map>
+
+#include <gtest/gtest.h>
+
+namespace transit_engine {
+namespace {
+
+// Real Astrolog 7.80 output, pasted: the worked example run as
+//   astrolog -q 7 29 1991 18:23 -zl -73.9857 40.7484 -z -5 -T 2 20 2026
+const char* const kWorkedExample = R"TXT(Astrolog 7.80 chart for Mon Jul 29, 1991  6:23pm (ST Zone 5E)  73:59E 40:44N
+
+Transits at: Fri Feb 20, 2026 12:00am (ST Zone 5E)
+  1: trans   Pluto (Aqu) Opp natal (Leo) Sun        - neg 1:39' - power: 237.62
+  2: trans   Pluto (Aqu) Con natal [Aqu] Saturn     - pos 0:57' - power: 107.95
+  3: trans Neptune (Ari) Tri natal (Leo) Sun        - pos 5:12' - power: 70.48
+  4: trans Jupiter [Can] Opp natal (Cap) Ascendant  - neg 3:43' - power: 56.05
+  5: trans  Saturn (Ari) Tri natal (Leo) Sun        - pos 5:17' - power: 53.38
+  6: trans Jupiter [Can] Tri natal (Sco) Midheaven  - neg 1:48' - power: 50.12
+  7: trans Jupiter [Can] Opp natal [Cap] Neptune    - neg 0:52' - power: 41.95
+  8: trans Neptune (Ari) Sex natal [Aqu] Saturn     - neg 2:35' - power: 38.28
+  9: trans North N [Pis] Opp natal (Vir) Mars       - neg 0:51' - power: 34.21
+ 10: trans    Mars (Aqu) Opp natal (Leo) Jupiter    - neg 1:11' - power: 33.17
+ 11: trans North N [Pis] Con natal (Pis) Moon       - pos 2:28' - power: 33.13
+ 12: trans  Saturn (Ari) Sex natal [Aqu] Saturn     - neg 2:40' - power: 29.13
+ 13: trans Jupiter [Can] Tri natal (Sco) Pluto      - pos 1:52' - power: 26.40
+ 14: trans  Uranus (Tau) Squ natal (Vir) Mercury    - pos 4:48' - power: 24.99
+ 15: trans   Venus (Pis) Con natal (Pis) Moon       - pos 4:39' - power: 23.53
+ 16: trans Mercury (Pis) Sex natal (Cap) Ascendant  - neg 0:12' - power: 23.19
+ 17: trans     Sun (Pis) Con natal (Pis) Moon       - pos 5:55' - power: 21.36
+ 18: trans     Sun (Pis) Opp natal (Vir) Mercury    - neg 1:14' - power: 16.90
+ 19: trans Jupiter [Can] Opp natal [Cap] Uranus     - neg 4:50' - power: 14.77
+ 20: trans    Mars (Aqu) Squ natal (Sco) Pluto      - pos 3:55' - power: 14.06
+ 21: trans   Venus (Pis) Tri natal (Sco) Midheaven  - neg 2:10' - power: 13.96
+ 22: trans North N [Pis] Sex natal [Cap] Uranus     - neg 1:18' - power: 12.31
+ 23: trans  Uranus (Tau) Tri natal [Aqu] Saturn     - neg 5:45' - power: 10.71
+ 24: trans   Venus (Pis) Opp natal (Vir) Mars       - neg 3:02' - power: 10.18
+ 25: trans   Venus (Pis) Sex natal [Cap] Uranus     - pos 0:52' - power:  9.24
+ 26: trans Mercury (Pis) Tri natal (Sco) Pluto      - pos 1:39' - power:  7.32
+ 27: trans   Venus (Pis) Opp natal (Vir) Venus      - neg 4:33' - power:  6.30
+ 28: trans   Venus (Pis) Sex natal [Cap] Neptune    - neg 3:05' - power:  5.23
+ 29: trans     Sun (Pis) Opp natal (Vir) Venus      - neg 6:01' - power:  4.93
+ 30: trans Mercury (Pis) Tri natal (Sco) Midheaven  - pos 5:19' - power:  4.29
+ 31: trans Mercury (Pis) Sex natal [Cap] Neptune    - pos 4:24' - power:  2.54
+ 32: trans Mercury (Pis) Sex natal [Cap] North Node - pos 1:11' - power:  2.44
+ 33: trans   Venus (Pis) Tri natal (Sco) Pluto      - neg 5:50' - power:  1.78
+ 34: trans     Sun (Pis) Opp natal (Vir) Mars       - neg 7:32' - power:  1.16
+
+Sum power: 1043.07 - Average power: 30.68
+Con:  4   Opp: 11   Squ:  2   Tri:  9   Sex:  8
+Sun:  7   Moo:  3   Mer:  7   Ven:  9   Mar:  5   Jup:  6   Sat:  6   Ura:  5
+Nep:  5   Plu:  6   Nor:  4   Asc:  2   Mid:  3
+)TXT";
+
+// The demo chart with the demo's earlier settings (no -z: transits at 0:00
+// 8 W), as Vantelorix runs it, lines not cut (_Y8):
+//   astrolog -i chart.dat -i settings.dat -T 3 7 2027 -R _Y8
+const char* const kDemoListing = R"TXT(Astrolog 7.80 chart for Mira Example
+Mon Mar 14, 1988  7:45am (ST Zone 1E) Lindenau  16:22E 48:12N
+
+Transits at: Sun Mar  7, 2027 12:00am (ST Zone 8W)
+  1: trans  Uranus (Gem) Tri natal (Aqu) Moon       - pos 1:00' - power: 128.30
+  2: trans   Pluto (Aqu) Squ natal (Tau) Ascendant  - pos 2:32' - power: 127.31
+  3: trans   Pluto (Aqu) Con natal (Aqu) Moon       - pos 5:20' - power: 103.90
+  4: trans Neptune (Ari) Sex natal (Aqu) Moon       - pos 2:26' - power: 100.18
+  5: trans Neptune (Ari) Squ natal (Cap) Saturn     - pos 1:30' - power: 70.68
+  6: trans  Saturn (Ari) Squ natal (Cap) Mars       - neg 0:15' - power: 67.34
+  7: trans   Pluto (Aqu) Squ natal (Tau) Venus      - pos 2:22' - power: 66.04
+  8: trans   Pluto (Aqu) Con natal (Aqu) Pallas     - pos 1:25' - power: 49.73
+  9: trans Neptune (Ari) Squ natal (Cap) Uranus     - pos 2:34' - power: 45.49
+ 10: trans  Saturn (Ari) Squ natal (Cap) Midheaven  - neg 4:24' - power: 38.95
+ 11: trans   Venus (Aqu) Squ natal (Tau) Ascendant  - pos 1:39' - power: 27.47
+ 12: trans    Mars [Leo] Opp natal (Aqu) Mercury    - neg 2:19' - power: 26.74
+ 13: trans   Pluto (Aqu) Squ natal (Tau) Jupiter    - neg 5:08' - power: 26.63
+ 14: trans  Uranus (Gem) Squ natal (Aqu) Mercury    - pos 4:42' - power: 26.27
+ 15: trans  Saturn (Ari) Squ natal (Cap) Neptune    - pos 3:49' - power: 25.37
+ 16: trans Neptune (Ari) Sex natal (Aqu) Pallas     - neg 1:28' - power: 23.82
+ 17: trans  Saturn (Ari) Opp natal (Lib) Vertex     - neg 1:40' - power: 21.33
+ 18: trans  Uranus (Gem) Squ natal (Aqu) Ceres      - pos 3:58' - power: 17.32
+ 19: trans     Sun (Pis) Sex natal (Cap) Midheaven  - neg 1:41' - power: 16.17
+ 20: trans  Uranus (Gem) Tri natal (Aqu) Pallas     - neg 2:53' - power: 15.52
+ 21: trans   Venus (Aqu) Squ natal (Tau) Venus      - pos 1:29' - power: 14.16
+ 22: trans Jupiter [Leo] Tri natal (Ari) Juno       - neg 2:13' - power: 14.16
+ 23: trans     Sun (Pis) Con natal (Pis) Sun        - pos 7:23' - power: 13.41 R
+ 24: trans   Venus (Aqu) Con natal (Aqu) Moon       - pos 6:13' - power: 12.48
+ 25: trans    Mars [Leo] Sex natal (Gem) Chiron     - pos 1:42' - power: 11.83
+ 26: trans    Mars [Leo] Opp natal (Aqu) Ceres      - neg 3:03' - power: 11.28
+ 27: trans   Pluto (Aqu) Squ natal [Sco] Pluto      - neg 6:01' - power: 11.17
+ 28: trans     Sun (Pis) Con natal (Pis) Fortune    - pos 0:34' - power:  9.29
+ 29: trans     Sun (Pis) Sex natal (Cap) Mars       - pos 2:26' - power:  8.88
+ 30: trans   Venus (Aqu) Con natal (Aqu) Pallas     - pos 2:18' - power:  7.53
+ 31: trans    Mars [Leo] Tri natal (Ari) Juno       - pos 3:42' - power:  5.73
+ 32: trans Mercury (Aqu) Sex natal (Ari) Juno       - neg 0:23' - power:  5.53
+ 33: trans Mercury (Aqu) Tri natal (Gem) Chiron     - pos 1:36' - power:  5.27
+ 34: trans Jupiter [Leo] Sex natal (Lib) Vertex     - neg 3:34' - power:  5.14
+ 35: trans     Sun (Pis) Tri natal [Sco] Pluto      - pos 4:10' - power:  4.85
+ 36: trans Neptune (Ari) Squ natal (Cap) Neptune    - neg 6:33' - power:  4.63
+ 37: trans Jupiter [Leo] Sex natal (Gem) Chiron     - neg 4:13' - power:  4.21
+ 38: trans Mercury (Aqu) Sex natal (Ari) East Point - neg 0:19' - power:  4.04
+ 39: trans Mercury (Aqu) Con natal (Aqu) Mercury    - pos 5:38' - power:  3.89 R
+ 40: trans   Venus (Aqu) Squ natal [Sco] Pluto      - neg 5:08' - power:  3.83
+ 41: trans    Mars [Leo] Con natal (Leo) Lilith     - pos 1:41' - power:  3.04
+ 42: trans   Venus (Aqu) Squ natal (Tau) Jupiter    - neg 6:01' - power:  2.52
+ 43: trans Jupiter [Leo] Squ natal [Sco] Pluto      - neg 6:41' - power:  2.09
+ 44: trans     Sun (Pis) Squ natal (Gem) Chiron     - pos 6:44' - power:  1.88
+ 45: trans Mercury (Aqu) Opp natal (Leo) Lilith     - neg 1:37' - power:  1.21
+ 46: trans Mercury (Aqu) Con natal (Aqu) Ceres      - pos 6:22' - power:  0.90
+ 47: trans    Mars [Leo] Tri natal (Cap) Uranus     - pos 5:52' - power:  0.52
+ 48: trans     Sun (Pis) Tri natal (Can) Vesta      - pos 6:58' - power:  0.03
+
+Sum power: 1198.06 - Average power: 24.96
+Con:  9   Opp:  4   Squ: 18   Tri:  8   Sex:  9
+Sun:  8   Moo:  4   Mer:  9   Ven:  8   Mar:  8   Jup:  6   Sat:  5   Ura:  6
+Nep:  7   Plu: 10   Chi:  4   Cer:  3   Pal:  4   Jun:  3   Ves:  1   Nor:  0
+Sou:  0   Lil:  2   For:  1   Ver:  2   Eas:  1   Asc:  2   Mid:  2
+)TXT";
+
+std::map<std::string, std::string>& files() {
+  static std::map<std::string, std::string> texts = {
+      {"chart.dat", R"TXT(@0102  ; Natal chart of a made-up person for the Vantelorix demo
+; -qb MONTH DAY YEAR TIME DST ZONE LONGITUDE LATITUDE
+; zone is hours west of Greenwich, so Central European Time is -1:00
+/qb Mar 14 1988 7:45am ST -1:00 16E22 48N12
+/zi "Mira Example" "Lindenau"
+)TXT"},
+      {"settings.dat", R"TXT(@0102  ; Settings for the Vantelorix demo
+-A 5          ; Con, Opp, Squ, Tri, Sex
+-Ao 1 7       ; orbs in degrees (the Sun or Moon adds one)
+-Ao 2 7
+-Ao 3 7
+-Ao 4 6       ; a little tighter than the default 7
+-Ao 5 5       ; and 6
+-YQ 0         ; a switch transit-engine does not know: passed over in files
+)TXT"},
+      {"zone.dat", "@0102\n-z -1:00\n"},
+      {"no-header.dat", "-A 5\n"},
+      {"unknown.dat", "@0102\n-A 5\n-O 1\n-A 3\n"},
+      {"few.dat", "@0102\n-Ao 1\n7\n"},
+      {"/opt/vx/astrolog.as", "@0102\n-YAo 1 1 1\n-Q\n"},
+  };
+  return texts;
+}
+
+std::optional<std::string> read_file(const std::string& path) {
+  auto found = files().find(path);
+  if (found == files().end()) return std::nullopt;
+  return found->second;
+}
+
+EngineResult run(const std::vector<std::string>& args,
+                 std::vector<std::string> startup_folders = {}) {
+  EngineContext context(SwitchFiles{read_file, ""}, std::move(startup_folders));
+  return run_engine(args, context);
+}
+
+TEST(RunEngine, ReproducesAstrologsWorkedExample) {
+  EngineResult result = run({"-q", "7", "29", "1991", "18:23", "-zl", "-73.9857", "40.7484",
+                             "-z", "-5", "-T", "2", "20", "2026"});
+  ASSERT_EQ(result.exit_code, 0) << result.error;
+  EXPECT_EQ(result.listing, kWorkedExample);
+}
+
+TEST(RunEngine, ReproducesAstrologsDemoListing) {
+  EngineResult result = run({"-i", "chart.dat", "-i", "settings.dat", "-T", "3", "7", "2027",
+                             "-R", "-os", "listing.txt"});
+  ASSERT_EQ(result.exit_code, 0) << result.error;
+  EXPECT_EQ(result.listing, kDemoListing);
+  EXPECT_EQ(result.output_path, "listing.txt");
+}
+
+// Where -z stands decides the transit moment: before -T it moves 0:00 to the
+// chart's zone, after -T only the chart's own zone changes.
+TEST(RunEngine, ZoneBeforeAndAfterTheChartAndTheDay) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* heading;
+  } cases[] = {
+      {{"-i", "chart.dat", "-T", "3", "7", "2027"}, "Transits at: Sun Mar  7, 2027 12:00am (ST Zone 8W)"},
+      {{"-i", "zone.dat", "-i", "chart.dat", "-T", "3", "7", "2027"},
+       "Transits at: Sun Mar  7, 2027 12:00am (ST Zone 1E)"},
+      {{"-i", "chart.dat", "-i", "zone.dat", "-T", "3", "7", "2027"},
+       "Transits at: Sun Mar  7, 2027 12:00am (ST Zone 1E)"},
+      {{"-i", "chart.dat", "-T", "3", "7", "2027", "-z", "-1"},
+       "Transits at: Sun Mar  7, 2027 12:00am (ST Zone 8W)"},
+      {{"-i", "chart.dat", "-z0", "1", "-T", "3", "7", "2027"},
+       "Transits at: Sun Mar  7, 2027 12:00am (DT Zone 8W)"},
+      {{"-i", "chart.dat", "-T", "2", "29", "2100"}, "Transits at: Mon Mar  1, 2100 12:00am"},
+  };
+  for (const Case& c : cases) {
+    EngineResult result = run(c.args);
+    ASSERT_EQ(result.exit_code, 0) << result.error;
+    EXPECT_NE(result.listing.find(c.heading), std::string::npos) << c.args[1] << " " << c.args.back()
+                                                                 << "\n" << result.listing;
+  }
+}
+
+TEST(RunEngine, RefusesLikeAstrolog) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{"-i", "unknown.dat", "-i", "chart.dat", "-T", "1", "1", "2027"}, "unknown.dat: Unknown switch '-O'"},
+      {{"-i", "chart.dat", "-T", "1", "1", "2027", "-YQQ"}, "Unknown switch '-YQQ'"},
+      {{"-i", "no-header.dat", "-i", "chart.dat", "-T", "1", "1", "2027"},
+       "no-header.dat: The chart info file is not in any valid format."},
+      {{"-i", "few.dat", "-i", "chart.dat", "-T", "1", "1", "2027"},
+       "few.dat: Too few parameters to switch -Ao (1 given, 2 required)"},
+      {{"-i", "missing.dat"}, "File 'missing.dat' not found."},
+      {{"-i", "chart.dat", "-T", "4", "31", "2027"}, "Value 31 passed to parameter #2 of switch -T out of range."},
+      {{"-i", "chart.dat", "-T", "1", "1", "2027", "-A", "25"}, "of switch -A out of range."},
+      {{"-i", "chart.dat", "-T", "1", "1", "2027", "=s"}, "sidereal zodiac"},
+      {{"-i", "chart.dat", "-T", "1", "1", "2027", "-ga"}, "aspect grid"},
+      {{"-i", "chart.dat", "-T", "1", "1", "2027", "-d"}, "another chart"},
+      {{"-i", "chart.dat", "-T", "1", "1", "2027", "-R", "40"}, "transit-engine cannot place it"},
+      {{"-i", "chart.dat", "-T", "1", "1", "2027", "-T", "1", "1", "2027"}, "no transit listing"},
+      {{"-i", "settings.dat", "-T", "1", "1", "2027"}, "no natal chart"},
+  };
+  for (const Case& c : cases) {
+    EngineResult result = run(c.args);
+    EXPECT_EQ(result.exit_code, 1) << c.message;
+    EXPECT_TRUE(result.listing.empty()) << c.message;
+    EXPECT_NE(result.error.find(c.message), std::string::npos) << c.message << " / got: " << result.error;
+  }
+}
+
+// The startup file applies before the command line; an error in it only
+// stops its reading, with a warning.
+TEST(RunEngine, StartupFileFirstItsErrorsOnlyWarn) {
+  EngineResult result = run({"-i", "chart.dat", "-T", "3", "7", "2027", "-A", "1"},
+                            {"/nowhere", "/opt/vx"});
+  ASSERT_EQ(result.exit_code, 0) << result.error;
+  ASSERT_EQ(result.warnings.size(), 1u);
+  EXPECT_NE(result.warnings[0].find("/opt/vx/astrolog.as: Unknown switch '-Q'"), std::string::npos)
+      << result.warnings[0];
+  EXPECT_NE(result.listing.find("Empty transit list."), std::string::npos)
+      << "Con orb 1 from astrolog.as, -A 1:\n" << result.listing;
+}
+
+}  // namespace
+}  // namespace transit_engine
