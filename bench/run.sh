@@ -2,7 +2,8 @@
 # Runs every benchmark of the project (none of them is part of the tests):
 # the per-day work, the whole run against its floor with one and with two
 # engine runs at a time, peak memory for one and ten years, the engine's
-# start against a do-nothing program, and the report over ten years.
+# start against a do-nothing program, and the report and its workbook over
+# ten years.
 #   bash bench/run.sh [ROUNDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,4 +33,8 @@ fi
 if [ -f bench/report/run.sh ]; then
   echo "== Report over ten years and 100 columns"
   bash bench/report/run.sh build-bench
+fi
+if [ -f bench/report/workbook.sh ]; then
+  echo "== The report's workbook over ten years and 99 columns"
+  bash bench/report/workbook.sh build-bench
 fi

@@ -6,6 +6,7 @@ namespace report {
 
 const char kUsage[] =
     "usage: vantelorix-report TABLE [-o REPORT.html] [--csv SUMMARY.csv]\n"
+    "                         [--xlsx BOOK.xlsx]\n"
     "\n"
     "Reads a table written by vantelorix and finds, for each transit, the\n"
     "windows of consecutive sampled days with power above zero: first day,\n"
@@ -13,6 +14,9 @@ const char kUsage[] =
     "\n"
     "  -o, --output REPORT.html  the HTML report (default: TABLE with .html)\n"
     "  --csv SUMMARY.csv         also write the window summary, ';'-separated\n"
+    "  --xlsx BOOK.xlsx          also write a spreadsheet workbook: the table,\n"
+    "                            the summary and a chart, with real numbers and\n"
+    "                            dates that read right in any locale\n"
     "  -h, --help                show this help\n";
 
 namespace {
@@ -59,6 +63,8 @@ std::optional<Options> parse_command_line(const std::vector<std::string>& args,
       target = &options.report_path, flag = "--output";
     } else if (is_flag(arg, "--csv")) {
       target = &options.csv_path, flag = "--csv";
+    } else if (is_flag(arg, "--xlsx")) {
+      target = &options.xlsx_path, flag = "--xlsx";
     }
     if (target) {
       if (!target->empty()) {

@@ -1,5 +1,5 @@
 // What the user asked for on the command line:
-//   vantelorix-report TABLE [-o REPORT.html] [--csv SUMMARY.csv]
+//   vantelorix-report TABLE [-o REPORT.html] [--csv SUMMARY.csv] [--xlsx BOOK.xlsx]
 // The report defaults to the table's path with its extension replaced by
 // .html, so "runs/chart.csv" gives "runs/chart.html".
 #ifndef VANTELORIX_REPORT_COMMAND_LINE_H_
@@ -14,7 +14,8 @@ namespace report {
 struct Options {
   std::string table_path;
   std::string report_path;
-  std::string csv_path;  // empty: no summary file
+  std::string csv_path;   // empty: no summary file
+  std::string xlsx_path;  // empty: no workbook
   bool help = false;
 };
 

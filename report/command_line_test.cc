@@ -8,13 +8,16 @@ namespace {
 TEST(CommandLineTest, AcceptsTheDocumentedForms) {
   struct Case {
     std::vector<std::string> args;
-    std::string table, report, csv;
+    std::string table, report, csv, xlsx;
   } cases[] = {
-      {{"chart.csv"}, "chart.csv", "chart.html", ""},
-      {{"chart.csv", "-o", "out.html"}, "chart.csv", "out.html", ""},
-      {{"-o", "out.html", "chart.csv"}, "chart.csv", "out.html", ""},
-      {{"chart.csv", "--output=out.html", "--csv", "sum.csv"}, "chart.csv", "out.html", "sum.csv"},
-      {{"chart.csv", "--csv=sum.csv"}, "chart.csv", "chart.html", "sum.csv"},
+      {{"chart.csv"}, "chart.csv", "chart.html", "", ""},
+      {{"chart.csv", "-o", "out.html"}, "chart.csv", "out.html", "", ""},
+      {{"-o", "out.html", "chart.csv"}, "chart.csv", "out.html", "", ""},
+      {{"chart.csv", "--output=out.html", "--csv", "sum.csv"}, "chart.csv", "out.html", "sum.csv", ""},
+      {{"chart.csv", "--csv=sum.csv"}, "chart.csv", "chart.html", "sum.csv", ""},
+      {{"chart.csv", "--xlsx", "book.xlsx"}, "chart.csv", "chart.html", "", "book.xlsx"},
+      {{"--xlsx=book.xlsx", "chart.csv", "--csv", "s.csv"}, "chart.csv", "chart.html", "s.csv",
+       "book.xlsx"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -23,6 +26,7 @@ TEST(CommandLineTest, AcceptsTheDocumentedForms) {
     EXPECT_EQ(options->table_path, c.table) << error;
     EXPECT_EQ(options->report_path, c.report) << c.args.size();
     EXPECT_EQ(options->csv_path, c.csv) << c.args.size();
+    EXPECT_EQ(options->xlsx_path, c.xlsx) << c.args.size();
     EXPECT_FALSE(options->help);
   }
 }
@@ -39,6 +43,8 @@ TEST(CommandLineTest, RejectsWrongArguments) {
       {{"chart.csv", "--pdf"}, "unknown option --pdf"},
       {{"a.csv", "b.csv"}, "more than one table given: a.csv and b.csv"},
       {{"a.csv", "-o", "x.html", "-o", "y.html"}, "-o given twice"},
+      {{"chart.csv", "--xlsx"}, "missing file name after --xlsx"},
+      {{"a.csv", "--xlsx", "x.xlsx", "--xlsx=y.xlsx"}, "--xlsx given twice"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -8,6 +8,7 @@
 #include "summary_csv.h"
 #include "table.h"
 #include "transit_windows.h"
+#include "workbook.h"
 
 namespace report {
 
@@ -25,7 +26,8 @@ bool same_file(const std::string& a, const std::string& b) {
 
 // The outputs the options ask for cannot all be written: says why.
 bool refuse_outputs(const Options& options, std::ostream& err) {
-  for (const std::string& output : {options.report_path, options.csv_path}) {
+  for (const std::string& output :
+       {options.report_path, options.csv_path, options.xlsx_path}) {
     if (!output.empty() && same_file(output, options.table_path)) {
       err << kProgram << "refusing to write " << output
           << " over the table it is made from\n";
@@ -35,6 +37,13 @@ bool refuse_outputs(const Options& options, std::ostream& err) {
   if (!options.csv_path.empty() && options.csv_path == options.report_path) {
     err << kProgram << "the report and the summary cannot both be "
         << options.csv_path << "\n";
+    return true;
+  }
+  const std::string& book = options.xlsx_path;
+  if (!book.empty() && (book == options.report_path || book == options.csv_path)) {
+    err << kProgram << "the workbook and the "
+        << (book == options.report_path ? "report" : "summary") << " cannot both be "
+        << book << "\n";
     return true;
   }
   return false;
@@ -75,6 +84,20 @@ bool stage(common::ReplacingFile* file, const std::string& contents, std::ostrea
   return true;
 }
 
+// libxlsxwriter writes the workbook itself, into the temporary file that
+// `file` has created; committing it then flushes it to the disk and renames
+// it like any other output.
+bool stage_workbook(common::ReplacingFile* file, const Table& table,
+                    const std::vector<Window>& windows, std::ostream& err) {
+  if (!stage(file, "", err)) return false;
+  std::string reason;
+  if (!write_workbook(file->temp_path(), table, windows, &reason)) {
+    err << kProgram << "cannot write " << file->target() << ": " << reason << "\n";
+    return false;
+  }
+  return true;
+}
+
 bool commit(common::ReplacingFile* file, std::ostream& err) {
   using Result = common::ReplacingFile::CommitResult;
   Result result = file->commit();
@@ -86,7 +109,7 @@ bool commit(common::ReplacingFile* file, std::ostream& err) {
   return result == Result::kDone;
 }
 
-// Both files are complete on the disk before either replaces its target.
+// Every file is complete on the disk before any replaces its target.
 bool write_outputs(const Options& options, const Table& table,
                    const std::vector<Window>& windows, common::FileSystem* fs,
                    std::ostream& err) {
@@ -97,7 +120,12 @@ bool write_outputs(const Options& options, const Table& table,
   if (!options.csv_path.empty() && !stage(&csv, summary_csv(table, windows), err)) {
     return false;
   }
-  return commit(&html, err) && (options.csv_path.empty() || commit(&csv, err));
+  common::ReplacingFile book(fs, options.xlsx_path);
+  if (!options.xlsx_path.empty() && !stage_workbook(&book, table, windows, err)) {
+    return false;
+  }
+  return commit(&html, err) && (options.csv_path.empty() || commit(&csv, err)) &&
+         (options.xlsx_path.empty() || commit(&book, err));
 }
 
 }  // namespace
@@ -115,6 +143,7 @@ int run_report(const Options& options, common::FileSystem* fs, std::ostream& out
       << table->columns() << (table->columns() == 1 ? " transit" : " transits")
       << ", " << table->rows() << " sampled days)\n";
   if (!options.csv_path.empty()) out << "Summary: " << options.csv_path << "\n";
+  if (!options.xlsx_path.empty()) out << "Workbook: " << options.xlsx_path << "\n";
   return 0;
 }
 

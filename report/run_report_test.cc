@@ -79,6 +79,33 @@ TEST_F(RunReportTest, BadTableNamesTheLineAndWritesNothing) {
       << "no temporary files left behind";
 }
 
+TEST_F(RunReportTest, WritesTheWorkbookWithTheOtherOutputs) {
+  write_file("chart.csv", "Date;\"tSun Con nMoo\";\n3.1.2000;7,50;\n4.1.2000;8,10;\n");
+  ASSERT_EQ(run({path_of("chart.csv"), "--csv", path_of("sum.csv"), "--xlsx", path_of("book.xlsx")}), 0)
+      << err_.str();
+  EXPECT_EQ(out_.str(), "Report: " + path_of("chart.html") +
+                            " (1 window in 1 transit, 2 sampled days)\nSummary: " +
+                            path_of("sum.csv") + "\nWorkbook: " + path_of("book.xlsx") + "\n");
+  EXPECT_EQ(read_back("book.xlsx").substr(0, 2), "PK") << "a zip container";
+  EXPECT_EQ(fs::status(path_of("book.xlsx")).permissions(),
+            fs::status(path_of("chart.html")).permissions())
+      << "readable by whoever may read the other outputs";
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 4);
+}
+
+TEST_F(RunReportTest, BadTableLeavesTheOldWorkbook) {
+  write_file("bad.csv", "Date;\"tSun Con nMoo\";\n3.1.2000;7,50;\n3.1.2000;8,10;\n");
+  write_file("old.xlsx", "previous workbook");
+  EXPECT_EQ(run({path_of("bad.csv"), "--xlsx", path_of("old.xlsx")}), 1);
+  EXPECT_EQ(err_.str(), "vantelorix-report: " + path_of("bad.csv") +
+                            ":3: expected a date after 3.1.2000 (rows are in date order), "
+                            "found 3.1.2000\nvantelorix-report: this is not a table written "
+                            "by vantelorix; no report written\n");
+  EXPECT_EQ(read_back("old.xlsx"), "previous workbook");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2)
+      << "no report and no temporary files";
+}
+
 TEST_F(RunReportTest, RefusesWhatCannotWork) {
   write_file("chart.csv", "Date;\n");
   struct Case {
@@ -99,6 +126,19 @@ TEST_F(RunReportTest, RefusesWhatCannotWork) {
            ": it exists and is not a regular file\n"},
       {{path_of("chart.csv"), "--csv", "/dev/null"},
        "vantelorix-report: refusing to write /dev/null: it exists and is not a regular file\n"},
+      {{path_of("chart.csv"), "--xlsx", path_of("chart.csv")},
+       "vantelorix-report: refusing to write " + path_of("chart.csv") +
+           " over the table it is made from\n"},
+      {{path_of("chart.csv"), "--xlsx", path_of("chart.html")},
+       "vantelorix-report: the workbook and the report cannot both be " +
+           path_of("chart.html") + "\n"},
+      {{path_of("chart.csv"), "--csv", path_of("s"), "--xlsx", path_of("s")},
+       "vantelorix-report: the workbook and the summary cannot both be " + path_of("s") + "\n"},
+      {{path_of("chart.csv"), "--xlsx", path_of("no/such/book.xlsx")},
+       "vantelorix-report: cannot create a file beside " + path_of("no/such/book.xlsx") + "\n"},
+      {{path_of("chart.csv"), "--xlsx", path_of("pipe")},
+       "vantelorix-report: refusing to write " + path_of("pipe") +
+           ": it exists and is not a regular file\n"},
   };
   ASSERT_EQ(mkfifo(path_of("pipe").c_str(), 0600), 0);
   for (const Case& c : cases) {

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Installs what only the tests, fuzzers and benchmarks need, on top of
 # setup.sh: GoogleTest, libnova (the engine's second opinion), Google
-# Benchmark, clang for the fuzzers and Chromium for the report's browser test.
+# Benchmark, clang for the fuzzers, Chromium for the report's browser test,
+# and for its workbook minizip (read back in unit tests), LibreOffice Calc
+# and python3 (which checks what Calc read).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/apt-install.sh \
   googletest libgtest-dev libbenchmark-dev libnova-dev \
   clang libclang-rt-14-dev \
-  chromium
+  chromium \
+  libminizip-dev libreoffice-calc python3

@@ -4,5 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/apt-install.sh \
-  g++ cmake ninja-build \
-  libswe-dev swe-basic-data
+  g++ cmake ninja-build pkg-config \
+  libswe-dev swe-basic-data \
+  libxlsxwriter-dev
