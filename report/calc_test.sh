@@ -16,9 +16,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 soffice=${SOFFICE:-/usr/bin/soffice}
 
 if [ ! -x "$soffice" ]; then
-  echo "SKIP: $soffice is missing; scripts/test.sh installs it (Debian package" \
-       "libreoffice-calc)" >&2
-  exit 77
+  echo "FAIL: $soffice is missing; install it with scripts/setup-tests.sh" \
+       "(Debian package libreoffice-calc) to run this test" >&2
+  exit 1
 fi
 
 rm -rf "$work"
