@@ -11,12 +11,12 @@
 #include "error_exit.h"
 #include "file_system.h"
 #include "interrupt.h"
+#include "progress_bar.h"
 #include "replacing_file.h"
 #include "transit/combination_pass.h"
 
 namespace {
 
-constexpr int kProgressMarks = 50;
 // More runs at once than this only crowd the machine.
 constexpr unsigned kMaxParallelRuns = 64;
 
@@ -54,7 +54,7 @@ class Run {
                  std::string* failure);
   std::string listing_path(unsigned slot) const;
   void finish_day(int mode, const Date& date, unsigned slot);
-  void advance_progress();
+  void advance_progress(ProgressBar* bar);
   void close_table();
 
   const RunEnv& env_;
@@ -62,8 +62,6 @@ class Run {
   TransitTable table_;
   TableOutput output_;
   uint32_t counter_ = 0;
-  uint32_t step_ = 0;
-  uint32_t pbar_chars_ = 0;
   unsigned slots_ = 1;
   std::string listing_text_;
   DayTransits day_;
@@ -129,8 +127,7 @@ void Run::create_table() {
 void Run::run_pass(int mode) {
   PassSettings pass{mode, &s_.input_data, &s_.astrolog_datfile};
   if (mode == kRowMode) pass = PassSettings{mode, &s_.astrolog_datfile, &s_.input_data};
-  step_ = 0;
-  pbar_chars_ = 0;
+  ProgressBar progress(counter_);
 
   struct Running {
     Date date;
@@ -159,6 +156,7 @@ void Run::run_pass(int mode) {
       if (!oldest.start_failure.empty()) throw ErrorExit(oldest.start_failure);
       env_.runner->wait(oldest.job);
       finish_day(mode, oldest.date, oldest.slot);
+      advance_progress(&progress);
       free_slots.push_back(oldest.slot);
     }
   } catch (...) {
@@ -199,21 +197,18 @@ void Run::finish_day(int mode, const Date& date, unsigned slot) {
   row_.clear();
   combine_aspects(mode, &table_, date, &day_, &row_);
   if (mode == kRowMode) output_.file->write(row_);
-  advance_progress();
 }
 
-void Run::advance_progress() {
-  ++step_;
-  if (step_ == 1) {
-    print("\n          0%.........25%.........50%.........75%........100%\n");
-    print("Progress: ");
+// The user sees the bar move day by day, not when the output buffer fills.
+void Run::advance_progress(ProgressBar* bar) {
+  ProgressStep step = bar->advance();
+  if (!step.heading.empty()) {
+    print(step.heading);
     env_.console->flush();
   }
-  uint64_t due = uint64_t{kProgressMarks} * step_ / counter_;
-  while (pbar_chars_ < due) {
+  for (uint32_t mark = 0; mark < step.marks; ++mark) {
     print("#");
     env_.console->flush();
-    ++pbar_chars_;
   }
 }
 

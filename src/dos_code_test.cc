@@ -66,17 +66,19 @@ std::string config_for(const std::string& dates, const std::string& extra = "") 
 
 const char* kSunConSun = "  1: trans Sun (Aqu) Con natal (Cap) Sun - app 0:32' - power: 7.50\n";
 
-TEST(DosCodeTest, ProgressMarks) {
+// The marks per day are the progress bar's own tests; here the run shows the
+// bar as each day ends, and flushes after the heading and after every mark.
+TEST(DosCodeTest, ProgressBarOnTheConsole) {
   struct Case {
     const char* dates;
-    std::vector<int> marks_after;  // marks printed after day 1, 2, ...
+    size_t days;
   } cases[] = {
-      {"date_start= 1 1 2001\ndate_end= 4 1 2001\n", {16, 17, 17}},
-      {"date_start= 1 1 2001\ndate_end= 20 7 2001\n", {}},  // 200 days
+      {"date_start= 1 1 2001\ndate_end= 4 1 2001\n", 3},
+      {"date_start= 1 1 2001\ndate_end= 20 7 2001\n", 200},
   };
   for (const Case& c : cases) {
     FakeRun run(config_for(c.dates), kSunConSun);
-    std::vector<size_t> marks;
+    std::vector<size_t> marks;  // marks on the console as each day's run starts
     run.runner.program = [&](const std::vector<std::string>& argv) {
       const std::string& out = run.console.output();
       size_t bar = out.rfind("Progress: ");
@@ -88,16 +90,9 @@ TEST(DosCodeTest, ProgressMarks) {
     const std::string& out = run.console.output();
     std::string tail = out.substr(out.rfind("Progress: ") + 10);
     EXPECT_EQ(tail, std::string(50, '#') + "\nDone.\a\n") << c.dates;
-    if (c.marks_after.empty()) {
-      ASSERT_EQ(marks.size(), 200u);  // before each of the 200 days
-      // No mark after the first three days of 200, one after the fourth.
-      EXPECT_EQ(marks[3], 0u);
-      EXPECT_EQ(marks[4], 1u);
-    } else {
-      std::vector<size_t> expected{0};
-      for (int m : c.marks_after) expected.push_back(expected.back() + m);
-      marks.push_back(50);
-      EXPECT_EQ(marks, expected) << c.dates;
+    ASSERT_EQ(marks.size(), c.days) << c.dates;
+    if (c.days == 3) {
+      EXPECT_EQ(marks, (std::vector<size_t>{0, 16, 33}));
     }
     // Flushes: after the counting message, "Progress: " and every mark.
     EXPECT_EQ(run.console.flushes(), 1 + 1 + 50) << c.dates;
