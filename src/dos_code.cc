@@ -1,7 +1,6 @@
 #include "dos_code.h"
 
 #include <algorithm>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "interrupt.h"
 #include "progress_bar.h"
 #include "replacing_file.h"
+#include "run_pool.h"
 #include "transit/combination_pass.h"
 
 namespace {
@@ -32,12 +32,6 @@ struct TableOutput {
   }
 };
 
-struct PassSettings {
-  int mode;
-  const std::string* first_file;
-  const std::string* second_file;
-};
-
 class Run {
  public:
   Run(const RunEnv& env, Settings* settings) : env_(env), s_(*settings) {}
@@ -50,10 +44,7 @@ class Run {
   void count_days();
   void create_table();
   void run_pass(int mode);
-  bool start_day(const PassSettings& pass, const Date& date, unsigned slot, int* job,
-                 std::string* failure);
-  std::string listing_path(unsigned slot) const;
-  void finish_day(int mode, const Date& date, unsigned slot);
+  void finish_day(int mode);
   void advance_progress(ProgressBar* bar);
   void close_table();
 
@@ -63,7 +54,7 @@ class Run {
   TableOutput output_;
   uint32_t counter_ = 0;
   unsigned slots_ = 1;
-  std::string listing_text_;
+  FinishedDay day_run_;
   DayTransits day_;
   std::string row_;
 };
@@ -121,81 +112,36 @@ void Run::create_table() {
   set_interrupt_cleanup_path(output_.file->temp_path());
 }
 
-// Keeps up to `slots_` runs going; the listings are read strictly in date
-// order, so what the user sees is the same for any number of slots. A day
-// whose run could not be started fails in its turn, after the days before it.
+// The pool keeps the runs going; the listings come back in date order.
 void Run::run_pass(int mode) {
-  PassSettings pass{mode, &s_.input_data, &s_.astrolog_datfile};
-  if (mode == kRowMode) pass = PassSettings{mode, &s_.astrolog_datfile, &s_.input_data};
+  const std::string& first_file = mode == kRowMode ? s_.astrolog_datfile : s_.input_data;
+  const std::string& second_file = mode == kRowMode ? s_.input_data : s_.astrolog_datfile;
+  RunPool pool(env_.runner, env_.fs, CalendarWalk{s_.start, s_.end, s_.interval}, slots_,
+               s_.astrolog_output, [&](const Date& date, const std::string& listing) {
+                 return split_command_line(astrolog_command_line(
+                     s_.commandline, first_file, second_file, date, listing));
+               });
   ProgressBar progress(counter_);
-
-  struct Running {
-    Date date;
-    unsigned slot;
-    int job;
-    std::string start_failure;
-  };
-  std::deque<Running> running;
-  std::vector<unsigned> free_slots;
-  for (unsigned slot = slots_; slot >= 1; --slot) free_slots.push_back(slot);
-  Date next = s_.start;
-  bool more = !end_reached(next, s_.end);
-
-  try {
-    while (more || !running.empty()) {
-      while (more && !free_slots.empty()) {
-        Running day{next, free_slots.back(), 0, ""};
-        free_slots.pop_back();
-        if (!start_day(pass, next, day.slot, &day.job, &day.start_failure)) more = false;
-        running.push_back(day);
-        advance_by_interval(&next, s_.end, s_.interval);
-        more = more && !end_reached(next, s_.end);
-      }
-      Running oldest = running.front();
-      running.pop_front();
-      if (!oldest.start_failure.empty()) throw ErrorExit(oldest.start_failure);
-      env_.runner->wait(oldest.job);
-      finish_day(mode, oldest.date, oldest.slot);
-      advance_progress(&progress);
-      free_slots.push_back(oldest.slot);
-    }
-  } catch (...) {
-    // A failure stops the run once the runs under way have ended.
-    for (const Running& r : running) {
-      if (r.start_failure.empty()) env_.runner->wait(r.job);
-    }
-    throw;
+  while (pool.next(&day_run_)) {
+    finish_day(mode);
+    advance_progress(&progress);
   }
 }
 
-std::string Run::listing_path(unsigned slot) const {
-  return slots_ == 1 ? s_.astrolog_output : slot_listing_path(s_.astrolog_output, slot);
-}
-
-bool Run::start_day(const PassSettings& pass, const Date& date, unsigned slot, int* job,
-                    std::string* failure) {
-  std::string listing = listing_path(slot);
-  // A run that writes no listing must not leave an older day's to be read.
-  env_.fs->remove_file(listing);
-  std::string def_sys_string =
-      astrolog_command_line(s_.commandline, *pass.first_file, *pass.second_file, date, listing);
-  std::vector<std::string> argv = split_command_line(def_sys_string);
-  std::string error;
-  if (env_.runner->start(argv, job, &error)) return true;
-  *failure = "\nError: Could not start Astrolog: " + s_.commandline + "\n   " + error +
-             "\nPlease check astrolog_commandline= in the configuration file.\n";
-  return false;
-}
-
-void Run::finish_day(int mode, const Date& date, unsigned slot) {
-  if (!env_.fs->read_file(listing_path(slot), &listing_text_)) {
+void Run::finish_day(int mode) {
+  if (!day_run_.start_error.empty()) {
+    throw ErrorExit("\nError: Could not start Astrolog: " + s_.commandline + "\n   " +
+                    day_run_.start_error +
+                    "\nPlease check astrolog_commandline= in the configuration file.\n");
+  }
+  if (!day_run_.has_listing) {
     throw ErrorExit(
         "\nAn error occured when I tried to open the Astrolog output file.\n"
         "Please check filename and path.\n");
   }
-  read_listing(listing_text_, &day_);
+  read_listing(day_run_.listing, &day_);
   row_.clear();
-  combine_aspects(mode, &table_, date, &day_, &row_);
+  combine_aspects(mode, &table_, day_run_.date, &day_, &row_);
   if (mode == kRowMode) output_.file->write(row_);
 }
 
@@ -245,16 +191,6 @@ std::string astrolog_command_line(const std::string& commandline, const std::str
                                           static_cast<int32_t>(date.year));
   return commandline + " -i " + first_file + " -i " + second_file + " " + date_string +
          " -R -os " + listing;
-}
-
-std::string slot_listing_path(const std::string& listing, unsigned slot) {
-  size_t slash = listing.rfind('/');
-  size_t name_start = slash == std::string::npos ? 0 : slash + 1;
-  size_t dot = listing.rfind('.');
-  std::string suffix = "-" + std::to_string(slot);
-  // A dot that starts the name (".listing") begins no extension.
-  if (dot == std::string::npos || dot <= name_start) return listing + suffix;
-  return listing.substr(0, dot) + suffix + listing.substr(dot);
 }
 
 int vantelorix_main(int argc, const char* const* argv, const RunEnv& env) {

@@ -34,8 +34,4 @@ std::string astrolog_command_line(const std::string& commandline, const std::str
                                   const std::string& second_file, const Date& date,
                                   const std::string& listing);
 
-/// Where run slot `slot` (1 to N) writes its listing when N runs go at once:
-/// the listing path with "-k" before its extension.
-std::string slot_listing_path(const std::string& listing, unsigned slot);
-
 #endif  // VANTELORIX_DOS_CODE_H_

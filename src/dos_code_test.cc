@@ -18,22 +18,6 @@ TEST(DosCodeTest, CommandLinesOfBothPasses) {
             "astrolog.exe -i astrolog.dat -i chart.dat -T 1 3 2000 -R -os out.txt");
 }
 
-TEST(DosCodeTest, SlotListingPaths) {
-  struct Case {
-    const char* listing;
-    unsigned slot;
-    const char* path;
-  } cases[] = {
-      {"out.txt", 1, "out-1.txt"},
-      {"work/out.txt", 12, "work/out-12.txt"},
-      {"out", 2, "out-2"},
-      {"work.d/out", 2, "work.d/out-2"},
-      {".out", 3, ".out-3"},
-      {"a.b.txt", 2, "a.b-2.txt"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(slot_listing_path(c.listing, c.slot), c.path) << c.listing;
-}
-
 // A run on the fakes: the configuration is in the fake file system and the
 // fake program writes `listing` for every day.
 struct FakeRun {

@@ -65,10 +65,13 @@ class FakeCommandRunner : public CommandRunner {
   std::function<void(const std::vector<std::string>&)> program;
   std::vector<std::string> command_lines;
   bool fail_start = false;
+  int fail_start_from = 0;  // this start and every later one fail (0: none)
   int waits = 0;
+  int starts = 0;
 
   bool start(const std::vector<std::string>& argv, int* job, std::string* error) override {
-    if (fail_start) {
+    ++starts;
+    if (fail_start || (fail_start_from > 0 && starts >= fail_start_from)) {
       *error = "No such file or directory";
       return false;
     }

@@ -1,0 +1,81 @@
+// The ordered pool of engine runs: up to N runs of the outside program go at
+// once, one per slot, yet each day's listing is handed over strictly in date
+// order, so what the user sees is the same for any number of slots. With more
+// than one slot each slot has its own listing path, so that runs under way
+// never write over each other's listings.
+//
+// A day whose run cannot be started is handed over in its turn, after the
+// days before it, and no later day is started. Runs still under way when the
+// pool ends (because the caller stopped on a failure) are waited for.
+#ifndef VANTELORIX_RUN_POOL_H_
+#define VANTELORIX_RUN_POOL_H_
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calendar.h"
+
+class CommandRunner;
+namespace common {
+class FileSystem;
+}
+
+/// Where run slot `slot` (1 to N) writes its listing when N runs go at once:
+/// the listing path with "-k" before its extension.
+std::string slot_listing_path(const std::string& listing, unsigned slot);
+
+/// A day whose run has ended.
+struct FinishedDay {
+  Date date;
+  /// Why the run could not be started; empty when it ran.
+  std::string start_error;
+  /// False when the run left no listing that could be read.
+  bool has_listing = false;
+  /// The day's listing; its storage is reused from day to day.
+  std::string listing;
+};
+
+class RunPool {
+ public:
+  /// The command line of one day's run, writing its listing to `listing`.
+  using CommandFor =
+      std::function<std::vector<std::string>(const Date& date, const std::string& listing)>;
+
+  /// A pool over the sampled days of `walk`, keeping up to `slots` runs
+  /// going, with listings at `listing` (or beside it, one per slot).
+  RunPool(CommandRunner* runner, common::FileSystem* fs, const CalendarWalk& walk,
+          unsigned slots, std::string listing, CommandFor command_for);
+  ~RunPool();
+  RunPool(const RunPool&) = delete;
+  RunPool& operator=(const RunPool&) = delete;
+
+  /// Hands over the next day in date order once its run has ended. False
+  /// when every day has been handed over, or after a day that could not start.
+  bool next(FinishedDay* day);
+
+ private:
+  struct Running {
+    Date date;
+    unsigned slot;
+    int job;
+    std::string start_error;
+  };
+
+  void start_runs();
+  std::string listing_path(unsigned slot) const;
+
+  CommandRunner& runner_;
+  common::FileSystem& fs_;
+  CalendarWalk walk_;
+  unsigned slots_;
+  std::string listing_;
+  CommandFor command_for_;
+  std::deque<Running> running_;
+  std::vector<unsigned> free_slots_;
+  Date next_date_;
+  bool more_;
+};
+
+#endif  // VANTELORIX_RUN_POOL_H_
