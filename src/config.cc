@@ -53,43 +53,100 @@ void scan_unsigned(std::string_view line, uint32_t* setting) {
   if (scan_int(line, &value)) *setting = static_cast<uint32_t>(value);
 }
 
-struct SelectionKey {
+// How a key's value is read and stored.
+enum class Value { kReal, kNumber, kText, kFlag, kDate };
+
+// What a key does beyond storing its value and echoing it.
+enum class Rule { kNone, kEchoPath, kMustExist, kSmartMode, kInterval };
+
+// One configuration key: the setting it fills and its echo, a printf format
+// (null for none). A flag key sets `flag` in the mask `number` when its value
+// is 1. A key that must exist names the failure message of its check.
+struct Key {
   const char* key;
-  uint32_t Settings::*mask;
-  uint32_t flag;
+  Value value;
   const char* echo;
+  float Settings::*real;
+  uint32_t Settings::*number;
+  std::string Settings::*text;
+  Date Settings::*date;
+  uint32_t flag;
+  Rule rule;
+  const char* missing;
 };
 
-// In the order the keys are tried on each line. The echoes build a grid on
-// the console; the transiting Mercury echo starts with a dash run standing in
-// for the Moon, which is no transiting body here.
-constexpr SelectionKey kSelectionKeys[] = {
-    {"natal_sun=", &Settings::nplanets, 0x1, "N sun    : %d   "},
-    {"natal_moo=", &Settings::nplanets, 0x2, "N moon  : %d   "},
-    {"natal_mer=", &Settings::nplanets, 0x4, "N mercury: %d   "},
-    {"natal_ven=", &Settings::nplanets, 0x8, "N venus  : %d   "},
-    {"natal_mar=", &Settings::nplanets, 0x10, "N mars : %d\n"},
-    {"natal_jup=", &Settings::nplanets, 0x20, "N jupiter: %d   "},
-    {"natal_sat=", &Settings::nplanets, 0x40, "N saturn: %d   "},
-    {"natal_ura=", &Settings::nplanets, 0x80, "N uranus : %d   "},
-    {"natal_nep=", &Settings::nplanets, 0x100, "N neptune: %d   "},
-    {"natal_plu=", &Settings::nplanets, 0x200, "N pluto: %d\n"},
-    {"natal_asc=", &Settings::nplanets, 0x2000, "N ascend.: %d   "},
-    {"natal_mid=", &Settings::nplanets, 0x8000, "N midh. : %d\n"},
-    {"transiting_sun=", &Settings::tplanets, 0x1, "T sun    : %d   "},
-    {"transiting_mer=", &Settings::tplanets, 0x4, "-----------   T mercury: %d   "},
-    {"transiting_ven=", &Settings::tplanets, 0x8, "T venus  : %d   "},
-    {"transiting_mar=", &Settings::tplanets, 0x10, "T mars : %d\n"},
-    {"transiting_jup=", &Settings::tplanets, 0x20, "T jupiter: %d   "},
-    {"transiting_sat=", &Settings::tplanets, 0x40, "T saturn: %d   "},
-    {"transiting_ura=", &Settings::tplanets, 0x80, "T uranus : %d   "},
-    {"transiting_nep=", &Settings::tplanets, 0x100, "T neptune: %d   "},
-    {"transiting_plu=", &Settings::tplanets, 0x200, "T pluto: %d\n"},
-    {"Con", &Settings::aspects, 0x1, "Conjunct.: %d   "},
-    {"Opp", &Settings::aspects, 0x2, "Opposit.: %d   "},
-    {"Squ", &Settings::aspects, 0x4, "Square   : %d   "},
-    {"Sex", &Settings::aspects, 0x10, "Sextil   : %d   "},
-    {"Tri", &Settings::aspects, 0x8, "Trigon : %d\n"},
+constexpr Key real_key(const char* key, float Settings::*real, const char* echo,
+                       Rule rule = Rule::kNone) {
+  return Key{key, Value::kReal, echo, real, nullptr, nullptr, nullptr, 0, rule, nullptr};
+}
+constexpr Key number_key(const char* key, uint32_t Settings::*number, const char* echo,
+                         Rule rule = Rule::kNone) {
+  return Key{key, Value::kNumber, echo, nullptr, number, nullptr, nullptr, 0, rule, nullptr};
+}
+constexpr Key text_key(const char* key, std::string Settings::*text, const char* echo,
+                       const char* missing = nullptr) {
+  return Key{key,     Value::kText, echo, nullptr, nullptr, text, nullptr, 0,
+             missing ? Rule::kMustExist : Rule::kNone, missing};
+}
+constexpr Key flag_key(const char* key, uint32_t Settings::*mask, uint32_t flag,
+                       const char* echo) {
+  return Key{key, Value::kFlag, echo, nullptr, mask, nullptr, nullptr, flag, Rule::kNone, nullptr};
+}
+constexpr Key date_key(const char* key, Date Settings::*date, const char* echo) {
+  return Key{key, Value::kDate, echo, nullptr, nullptr, nullptr, date, 0, Rule::kNone, nullptr};
+}
+
+// Every key, in the order the keys are tried on each line: several keys on
+// one line echo in this order. The echoes build a grid on the console; the
+// transiting Mercury echo starts with a dash run standing in for the Moon,
+// which is no transiting body here.
+constexpr Key kKeys[] = {
+    real_key("vantelorix_version_number=", &Settings::configfile_version_number,
+             "Configfile %s claims to be version %.2f. Fine.\n", Rule::kEchoPath),
+    number_key("wait_after_errors=", &Settings::errorpause, nullptr),
+    number_key("wait_after_end=", &Settings::endpause, nullptr),
+    text_key("astrolog_commandline=", &Settings::commandline, "Commandline: %s\n",
+             "\nError: Wrong commandline in configuration file:\n   %s\a\n\n"),
+    text_key("input_data=", &Settings::input_data, "Input_data: %s\n",
+             "\nAn error occured when I tried to open the input data file:\n   %s\a\n\n"),
+    text_key("astrolog_datfile=", &Settings::astrolog_datfile, "Astrolog Datfile: %s\n",
+             "\nAn error occured when I tried to open the Astrolog Datfile:\n   %s\a\n\n"),
+    text_key("astrolog_output=", &Settings::astrolog_output, "Astrolog output: %s\n"),
+    text_key("vantelorix_output=", &Settings::vantelorix_output, "Vantelorix output: %s\n"),
+    number_key("smart_mode=", &Settings::smart_mode, "Smart mode setting: %d.     ",
+               Rule::kSmartMode),
+    real_key("smart_mode_power_threshold=", &Settings::smart_mode_minimum_power,
+             "Threshold is set to %.2f\n\n"),
+    flag_key("natal_sun=", &Settings::nplanets, 0x1, "N sun    : %d   "),
+    flag_key("natal_moo=", &Settings::nplanets, 0x2, "N moon  : %d   "),
+    flag_key("natal_mer=", &Settings::nplanets, 0x4, "N mercury: %d   "),
+    flag_key("natal_ven=", &Settings::nplanets, 0x8, "N venus  : %d   "),
+    flag_key("natal_mar=", &Settings::nplanets, 0x10, "N mars : %d\n"),
+    flag_key("natal_jup=", &Settings::nplanets, 0x20, "N jupiter: %d   "),
+    flag_key("natal_sat=", &Settings::nplanets, 0x40, "N saturn: %d   "),
+    flag_key("natal_ura=", &Settings::nplanets, 0x80, "N uranus : %d   "),
+    flag_key("natal_nep=", &Settings::nplanets, 0x100, "N neptune: %d   "),
+    flag_key("natal_plu=", &Settings::nplanets, 0x200, "N pluto: %d\n"),
+    flag_key("natal_asc=", &Settings::nplanets, 0x2000, "N ascend.: %d   "),
+    flag_key("natal_mid=", &Settings::nplanets, 0x8000, "N midh. : %d\n"),
+    flag_key("transiting_sun=", &Settings::tplanets, 0x1, "T sun    : %d   "),
+    flag_key("transiting_mer=", &Settings::tplanets, 0x4, "-----------   T mercury: %d   "),
+    flag_key("transiting_ven=", &Settings::tplanets, 0x8, "T venus  : %d   "),
+    flag_key("transiting_mar=", &Settings::tplanets, 0x10, "T mars : %d\n"),
+    flag_key("transiting_jup=", &Settings::tplanets, 0x20, "T jupiter: %d   "),
+    flag_key("transiting_sat=", &Settings::tplanets, 0x40, "T saturn: %d   "),
+    flag_key("transiting_ura=", &Settings::tplanets, 0x80, "T uranus : %d   "),
+    flag_key("transiting_nep=", &Settings::tplanets, 0x100, "T neptune: %d   "),
+    flag_key("transiting_plu=", &Settings::tplanets, 0x200, "T pluto: %d\n"),
+    flag_key("Con", &Settings::aspects, 0x1, "Conjunct.: %d   "),
+    flag_key("Opp", &Settings::aspects, 0x2, "Opposit.: %d   "),
+    flag_key("Squ", &Settings::aspects, 0x4, "Square   : %d   "),
+    flag_key("Sex", &Settings::aspects, 0x10, "Sextil   : %d   "),
+    flag_key("Tri", &Settings::aspects, 0x8, "Trigon : %d\n"),
+    number_key("time_interval=", &Settings::interval, "Interval is %d       ", Rule::kInterval),
+    date_key("date_start=", &Settings::start, "Checking from  %d.%d.%d  to  "),
+    date_key("date_end=", &Settings::end, "%d.%d.%d\n"),
+    number_key("parallel_runs=", &Settings::parallel_runs, "Parallel runs: %d\n"),
 };
 
 class LineReader {
@@ -99,104 +156,70 @@ class LineReader {
       : config_path_(config_path), s_(*settings), console_(*console), fs_(*fs) {}
 
   void handle(std::string_view line) {
-    handle_settings(line);
-    for (const SelectionKey& key : kSelectionKeys) {
-      if (has(line, key.key)) handle_selection(line, key);
+    for (const Key& key : kKeys) {
+      if (line.find(key.key) != std::string_view::npos) handle_key(line, key);
     }
-    handle_walk(line);
   }
 
  private:
-  static bool has(std::string_view line, const char* key) {
-    return line.find(key) != std::string_view::npos;
-  }
+  void echo(const std::string& text) { console_.print(text); }
 
-  void print(const std::string& text) { console_.print(text); }
-
-  void handle_settings(std::string_view line) {
-    if (has(line, "vantelorix_version_number=")) {
-      scan_float_value(line, &s_.configfile_version_number);
-      print(string_printf("Configfile %s claims to be version %.2f. Fine.\n",
-                          config_path_.c_str(),
-                          static_cast<double>(s_.configfile_version_number)));
-    }
-    if (has(line, "wait_after_errors=")) scan_unsigned(line, &s_.errorpause);
-    if (has(line, "wait_after_end=")) scan_unsigned(line, &s_.endpause);
-    if (has(line, "astrolog_commandline=")) {
-      scan_text(line, &s_.commandline);
-      check_input_file(s_.commandline,
-                       "\nError: Wrong commandline in configuration file:\n   %s\a\n\n");
-      print("Commandline: " + s_.commandline + "\n");
-    }
-    if (has(line, "input_data=")) {
-      scan_text(line, &s_.input_data);
-      check_input_file(s_.input_data,
-                       "\nAn error occured when I tried to open the input data file:\n   %s\a\n\n");
-      print("Input_data: " + s_.input_data + "\n");
-    }
-    if (has(line, "astrolog_datfile=")) {
-      scan_text(line, &s_.astrolog_datfile);
-      check_input_file(s_.astrolog_datfile,
-                       "\nAn error occured when I tried to open the Astrolog Datfile:\n   %s\a\n\n");
-      print("Astrolog Datfile: " + s_.astrolog_datfile + "\n");
-    }
-    if (has(line, "astrolog_output=")) {
-      scan_text(line, &s_.astrolog_output);
-      print("Astrolog output: " + s_.astrolog_output + "\n");
-    }
-    if (has(line, "vantelorix_output=")) {
-      scan_text(line, &s_.vantelorix_output);
-      print("Vantelorix output: " + s_.vantelorix_output + "\n");
-    }
-    if (has(line, "smart_mode=")) {
-      scan_unsigned(line, &s_.smart_mode);
-      if (s_.smart_mode != 0 && s_.smart_mode != 1) {
-        print("Smart mode setting incorrect. Assuming smart mode is on.\n");
-        s_.smart_mode = 1;
-      }
-      print(string_printf("Smart mode setting: %d.     ", as_int(s_.smart_mode)));
-    }
-    if (has(line, "smart_mode_power_threshold=")) {
-      scan_float_value(line, &s_.smart_mode_minimum_power);
-      print(string_printf("Threshold is set to %.2f\n\n",
-                          static_cast<double>(s_.smart_mode_minimum_power)));
+  void handle_key(std::string_view line, const Key& key) {
+    switch (key.value) {
+      case Value::kReal: return handle_real(line, key);
+      case Value::kNumber: return handle_number(line, key);
+      case Value::kText: return handle_text(line, key);
+      case Value::kFlag: return handle_flag(line, key);
+      case Value::kDate: return handle_date(line, key);
     }
   }
 
-  void handle_selection(std::string_view line, const SelectionKey& key) {
+  void handle_real(std::string_view line, const Key& key) {
+    float& value = s_.*key.real;
+    scan_float_value(line, &value);
+    if (key.rule == Rule::kEchoPath) {
+      echo(string_printf(key.echo, config_path_.c_str(), static_cast<double>(value)));
+    } else {
+      echo(string_printf(key.echo, static_cast<double>(value)));
+    }
+  }
+
+  void handle_number(std::string_view line, const Key& key) {
+    uint32_t& value = s_.*key.number;
+    scan_unsigned(line, &value);
+    if (key.rule == Rule::kSmartMode && value != 0 && value != 1) {
+      echo("Smart mode setting incorrect. Assuming smart mode is on.\n");
+      value = 1;
+    }
+    if (key.rule == Rule::kInterval && value == 0) {
+      echo("Interval must be at least 1. Setting adjusted to 1.");
+      value = 1;
+    }
+    if (key.echo) echo(string_printf(key.echo, as_int(value)));
+  }
+
+  void handle_text(std::string_view line, const Key& key) {
+    std::string& value = s_.*key.text;
+    scan_text(line, &value);
+    // The echo comes only once the file is known to be there.
+    if (key.rule == Rule::kMustExist && !fs_.can_read(value)) {
+      throw ErrorExit(string_printf(key.missing, value.c_str()));
+    }
+    echo(string_printf(key.echo, value.c_str()));
+  }
+
+  // A selection is only ever added: a later 0 does not take it back.
+  void handle_flag(std::string_view line, const Key& key) {
     int32_t value = 0;
     scan_int(line, &value);
-    if (value == 1) s_.*key.mask |= key.flag;
-    print(string_printf(key.echo, value));
+    if (value == 1) s_.*key.number |= key.flag;
+    echo(string_printf(key.echo, value));
   }
 
-  void handle_walk(std::string_view line) {
-    if (has(line, "time_interval=")) {
-      scan_unsigned(line, &s_.interval);
-      if (s_.interval == 0) {
-        print("Interval must be at least 1. Setting adjusted to 1.");
-        s_.interval = 1;
-      }
-      print(string_printf("Interval is %d       ", as_int(s_.interval)));
-    }
-    if (has(line, "date_start=")) {
-      scan_date(line, &s_.start);
-      print(string_printf("Checking from  %d.%d.%d  to  ", as_int(s_.start.day),
-                          as_int(s_.start.month), as_int(s_.start.year)));
-    }
-    if (has(line, "date_end=")) {
-      scan_date(line, &s_.end);
-      print(string_printf("%d.%d.%d\n", as_int(s_.end.day), as_int(s_.end.month),
-                          as_int(s_.end.year)));
-    }
-    if (has(line, "parallel_runs=")) {
-      scan_unsigned(line, &s_.parallel_runs);
-      print(string_printf("Parallel runs: %d\n", as_int(s_.parallel_runs)));
-    }
-  }
-
-  void check_input_file(const std::string& path, const char* failure) {
-    if (!fs_.can_read(path)) throw ErrorExit(string_printf(failure, path.c_str()));
+  void handle_date(std::string_view line, const Key& key) {
+    Date& date = s_.*key.date;
+    scan_date(line, &date);
+    echo(string_printf(key.echo, as_int(date.day), as_int(date.month), as_int(date.year)));
   }
 
   const std::string& config_path_;
