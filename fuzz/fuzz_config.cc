@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "config.h"
+#include "config_warnings.h"
 #include "console.h"
 #include "error_exit.h"
 #include "file_system.h"
@@ -37,8 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Settings settings;
   StringConsole console;
   NamesOnlyFileSystem fs;
+  // The warnings look at every line too, so they are fuzzed along.
+  ConfigWarnings warnings(configuration_keys());
   try {
-    read_configuration(text, "fuzz.vxc", &settings, &console, &fs);
+    read_configuration(text, "fuzz.vxc", &settings, &console, &fs, &warnings);
   } catch (const ErrorExit&) {
     return 0;
   }

@@ -1,5 +1,6 @@
 #include "config.h"
 
+#include "config_warnings.h"
 #include "console.h"
 #include "error_exit.h"
 #include "file_system.h"
@@ -152,10 +153,16 @@ constexpr Key kKeys[] = {
 class LineReader {
  public:
   LineReader(const std::string& config_path, Settings* settings, Console* console,
-             common::FileSystem* fs)
-      : config_path_(config_path), s_(*settings), console_(*console), fs_(*fs) {}
+             common::FileSystem* fs, ConfigWarnings* warnings)
+      : config_path_(config_path),
+        s_(*settings),
+        console_(*console),
+        fs_(*fs),
+        warnings_(warnings) {}
 
-  void handle(std::string_view line) {
+  void handle(std::string_view line, uint32_t number) {
+    number_ = number;
+    if (warnings_) warnings_->check_line(line, number);
     for (const Key& key : kKeys) {
       if (line.find(key.key) != std::string_view::npos) handle_key(line, key);
     }
@@ -211,7 +218,8 @@ class LineReader {
   // A selection is only ever added: a later 0 does not take it back.
   void handle_flag(std::string_view line, const Key& key) {
     int32_t value = 0;
-    scan_int(line, &value);
+    bool scanned = scan_int(line, &value);
+    if (warnings_) warnings_->selection(key.key, scanned ? &value : nullptr, number_);
     if (value == 1) s_.*key.number |= key.flag;
     echo(string_printf(key.echo, value));
   }
@@ -219,6 +227,7 @@ class LineReader {
   void handle_date(std::string_view line, const Key& key) {
     Date& date = s_.*key.date;
     scan_date(line, &date);
+    if (warnings_) warnings_->date(key.key, date, line, number_);
     echo(string_printf(key.echo, as_int(date.day), as_int(date.month), as_int(date.year)));
   }
 
@@ -226,17 +235,22 @@ class LineReader {
   Settings& s_;
   Console& console_;
   common::FileSystem& fs_;
+  ConfigWarnings* warnings_;
+  uint32_t number_ = 0;
 };
 
 }  // namespace
 
 void read_configuration(std::string_view text, const std::string& config_path,
-                        Settings* settings, Console* console, common::FileSystem* fs) {
-  LineReader reader(config_path, settings, console, fs);
+                        Settings* settings, Console* console, common::FileSystem* fs,
+                        ConfigWarnings* warnings) {
+  LineReader reader(config_path, settings, console, fs, warnings);
   std::string line;
   common::TextLines lines(text);
   common::TextLine next;
+  uint32_t number = 0;
   while (lines.next(&next)) {
+    ++number;
     line.assign(next.text);
     if (next.ended) line.push_back('\n');
     // A line is read as a C string: it ends at a NUL character.
@@ -245,8 +259,19 @@ void read_configuration(std::string_view text, const std::string& config_path,
     // The line end counts: a line with a single character and no line end is
     // too short, as is an empty line.
     if (line.size() < 2 || line[0] == '#') continue;
-    reader.handle(line);
+    reader.handle(line, number);
   }
+}
+
+std::vector<KnownKey> configuration_keys() {
+  std::vector<KnownKey> keys;
+  for (const Key& key : kKeys) {
+    KeyValue value = key.value == Value::kText   ? KeyValue::kText
+                     : key.value == Value::kDate ? KeyValue::kDate
+                                                 : KeyValue::kNumber;
+    keys.push_back(KnownKey{key.key, value});
+  }
+  return keys;
 }
 
 void finish_configuration(Settings* settings, Console* console) {

@@ -13,13 +13,16 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calendar.h"
 
+class ConfigWarnings;
 class Console;
 namespace common {
 class FileSystem;
 }
+struct KnownKey;
 
 struct Settings {
   float configfile_version_number = 0.0f;
@@ -43,10 +46,15 @@ struct Settings {
 };
 
 /// Reads the configuration text `text` of the file `config_path` into
-/// `settings`, echoing to `console`. Throws ErrorExit when an input file
-/// named by the configuration cannot be opened.
+/// `settings`, echoing to `console`, and tells `warnings` (when given) what
+/// each line held. Throws ErrorExit when an input file named by the
+/// configuration cannot be opened.
 void read_configuration(std::string_view text, const std::string& config_path,
-                        Settings* settings, Console* console, common::FileSystem* fs);
+                        Settings* settings, Console* console, common::FileSystem* fs,
+                        ConfigWarnings* warnings = nullptr);
+
+/// Every key, in the order they are tried on a line.
+std::vector<KnownKey> configuration_keys();
 
 /// What is done once the whole file is read: a file without a usable
 /// interval gets 1, with the reader's own message.

@@ -10,6 +10,12 @@ void StdConsole::print(std::string_view text) {
 
 void StdConsole::flush() { fflush(stdout); }
 
+void StdConsole::print_error(std::string_view text) {
+  // On a terminal the warning must stand after the text printed before it.
+  fflush(stdout);
+  fwrite(text.data(), 1, text.size(), stderr);
+}
+
 int StdConsole::read_char() {
   // The prompt must be visible before the program waits for the key.
   fflush(stdout);

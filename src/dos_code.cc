@@ -6,6 +6,7 @@
 
 #include "command_runner.h"
 #include "config.h"
+#include "config_warnings.h"
 #include "console.h"
 #include "error_exit.h"
 #include "file_system.h"
@@ -40,8 +41,9 @@ class Run {
 
  private:
   void print(std::string_view text) { env_.console->print(text); }
-  void read_config(const std::string& config_path);
-  void count_days();
+  void read_config(const std::string& config_path, ConfigWarnings* warnings);
+  void print_warnings(const std::string& config_path, const ConfigWarnings& warnings);
+  void count_days(const std::string& config_path, ConfigWarnings* warnings);
   void create_table();
   void run_pass(int mode);
   void finish_day(int mode);
@@ -54,14 +56,16 @@ class Run {
   TableOutput output_;
   uint32_t counter_ = 0;
   unsigned slots_ = 1;
+  size_t warnings_printed_ = 0;
   FinishedDay day_run_;
   DayTransits day_;
   std::string row_;
 };
 
 void Run::execute(const std::string& config_path) {
-  read_config(config_path);
-  count_days();
+  ConfigWarnings warnings(configuration_keys());
+  read_config(config_path, &warnings);
+  count_days(config_path, &warnings);
   create_table();
   table_.combinations = selected_combinations(s_.tplanets, s_.aspects, s_.nplanets);
   table_.smart_mode = s_.smart_mode == 1;
@@ -80,23 +84,41 @@ void Run::execute(const std::string& config_path) {
   print("\nDone.\a\n");
 }
 
-void Run::read_config(const std::string& config_path) {
+void Run::read_config(const std::string& config_path, ConfigWarnings* warnings) {
   std::string text;
   if (!env_.fs->read_file(config_path, &text)) {
     throw ErrorExit("\nAn error occured when I tried to open the configuration file: " +
                     config_path + "\nUse '--help' for online help.\n\n");
   }
-  read_configuration(text, config_path, &s_, env_.console, env_.fs);
+  try {
+    read_configuration(text, config_path, &s_, env_.console, env_.fs, warnings);
+  } catch (const ErrorExit&) {
+    // A misread line may be why the check failed ("input_data=chart.dat").
+    print_warnings(config_path, *warnings);
+    throw;
+  }
   finish_configuration(&s_, env_.console);
+  print_warnings(config_path, *warnings);
   slots_ = s_.parallel_runs == 0 ? env_.cores : s_.parallel_runs;
   slots_ = std::min(std::max(slots_, 1u), kMaxParallelRuns);
 }
 
-void Run::count_days() {
+// Each warning is printed once: those of the lines before the count, the
+// range's after it.
+void Run::print_warnings(const std::string& config_path, const ConfigWarnings& warnings) {
+  for (; warnings_printed_ < warnings.warnings().size(); ++warnings_printed_) {
+    env_.console->print_error(warning_text(config_path, warnings.warnings()[warnings_printed_]));
+  }
+}
+
+void Run::count_days(const std::string& config_path, ConfigWarnings* warnings) {
   print("\nCalculating number of astrolog tables I will need to read...");
   env_.console->flush();
-  counter_ = count_sampled_days(CalendarWalk{s_.start, s_.end, s_.interval});
+  CalendarWalk walk{s_.start, s_.end, s_.interval};
+  counter_ = count_sampled_days(walk);
   print(string_printf("%d\n", static_cast<int>(static_cast<int32_t>(counter_))));
+  warnings->check_range(walk, counter_);
+  print_warnings(config_path, *warnings);
 }
 
 void Run::create_table() {

@@ -83,6 +83,42 @@ TEST(DosCodeTest, ProgressBarOnTheConsole) {
   }
 }
 
+// Each mistake beside a line that today's rules read the same way: the
+// console, the table and the exit code are those of the plain line, and the
+// warning stands on standard error before the first engine run.
+TEST(DosCodeTest, WarningsChangeNothingButStandardError) {
+  struct Case {
+    const char* mistake;
+    const char* same_as;
+    const char* warning;
+  } cases[] = {
+      {"natal_son= 1\n", "", "run.vxc:13: natal_son= is not a key, so it sets nothing; did you mean natal_sun=?"},
+      {"natal_sun=1\n", "natal_sun= x\n", "run.vxc:13: natal_sun=1 has no blank after '='"},
+      {"vantelorix_output= t.csv old.csv\n", "vantelorix_output= t.csv\n",
+       "run.vxc:13: vantelorix_output= t.csv old.csv has more than one word"},
+      {"date_end= 4.1.2001\n", "date_end= 4\n",
+       "run.vxc:13: date_end= 4.1.2001 is not three whole numbers"},
+  };
+  for (const Case& c : cases) {
+    std::string dates = "date_start= 1 1 2001\ndate_end= 4 1 2001\n";
+    FakeRun plain(config_for(dates, c.same_as), kSunConSun);
+    plain.run();
+    FakeRun warned(config_for(dates, c.mistake), kSunConSun);
+    std::string errors_at_first_run = "none";
+    warned.runner.program = [&](const std::vector<std::string>& argv) {
+      if (errors_at_first_run == "none") errors_at_first_run = warned.console.errors();
+      warned.fs.files[argv.back()] = kSunConSun;
+    };
+    warned.run();
+    EXPECT_EQ(warned.console.output(), plain.console.output()) << c.mistake;
+    EXPECT_EQ(warned.exit_code, plain.exit_code) << c.mistake;
+    EXPECT_EQ(warned.fs.files["t.csv"], plain.fs.files["t.csv"]) << c.mistake;
+    EXPECT_EQ(errors_at_first_run.rfind(std::string("vantelorix: warning: ") + c.warning, 0), 0u)
+        << errors_at_first_run;
+    EXPECT_EQ(warned.console.errors(), errors_at_first_run) << c.mistake;
+  }
+}
+
 TEST(DosCodeTest, CloseFailureKeepsTheEarlierTable) {
   FakeRun run(config_for("date_start= 1 1 2001\ndate_end= 3 1 2001\n"), kSunConSun);
   run.fs.files["t.csv"] = "earlier";
