@@ -64,9 +64,15 @@ bool ProcessRunner::start(const std::vector<std::string>& argv, int* job, std::s
   return true;
 }
 
-void ProcessRunner::wait(int job) {
+ProcessEnd ProcessRunner::wait(int job) {
   int status = 0;
-  while (waitpid(static_cast<pid_t>(job), &status, 0) < 0 && errno == EINTR) {
-  }
+  pid_t waited = -1;
+  do {
+    waited = waitpid(static_cast<pid_t>(job), &status, 0);
+  } while (waited < 0 && errno == EINTR);
   untrack_child(static_cast<pid_t>(job));
+  if (waited < 0) return ProcessEnd{};
+  if (WIFEXITED(status)) return ProcessEnd::exited(WEXITSTATUS(status));
+  if (WIFSIGNALED(status)) return ProcessEnd::signaled(WTERMSIG(status));
+  return ProcessEnd{};
 }

@@ -8,14 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "process_end.h"
+
 class CommandRunner {
  public:
   virtual ~CommandRunner() = default;
   /// Starts the program `argv[0]` with the arguments that follow. Returns
   /// false, with the reason in `*error`, when it cannot be started at all.
   virtual bool start(const std::vector<std::string>& argv, int* job, std::string* error) = 0;
-  /// Waits until `job` has ended. Its exit status is not examined.
-  virtual void wait(int job) = 0;
+  /// Waits until `job` has ended and tells how it ended.
+  virtual ProcessEnd wait(int job) = 0;
 };
 
 /// Splits a command line on blanks into the program and its arguments.
@@ -25,7 +27,7 @@ std::vector<std::string> split_command_line(const std::string& command_line);
 class ProcessRunner : public CommandRunner {
  public:
   bool start(const std::vector<std::string>& argv, int* job, std::string* error) override;
-  void wait(int job) override;
+  ProcessEnd wait(int job) override;
 };
 
 #endif  // VANTELORIX_COMMAND_RUNNER_H_

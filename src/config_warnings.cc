@@ -130,7 +130,9 @@ void ConfigWarnings::check_line(std::string_view line, uint32_t number) {
   if (known->value == KeyValue::kDate || words.size() <= 2) return;
   std::string text = shown(trimmed(line)) + " has more than one word after " +
                      std::string(name) + "; only the first, " + shown(words[1]) + ", is used";
-  if (known->value == KeyValue::kText) text += "; to keep blanks in a value, put it in double quotes";
+  if (known->value == KeyValue::kText) {
+    text += "; to keep blanks in a value, put it in double quotes";
+  }
   add(number, text);
 }
 

@@ -31,7 +31,9 @@ Read read(const std::string& text, Settings* settings = nullptr) {
   CalendarWalk walk{s.start, s.end, s.interval};
   warnings.check_range(walk, count_sampled_days(walk));
   Read r{console.output(), {}};
-  for (const ConfigWarning& w : warnings.warnings()) r.warnings.push_back(warning_text("run.vxc", w));
+  for (const ConfigWarning& w : warnings.warnings()) {
+    r.warnings.push_back(warning_text("run.vxc", w));
+  }
   return r;
 }
 

@@ -157,6 +157,10 @@ void Run::finish_day(int mode) {
                     "\nPlease check astrolog_commandline= in the configuration file.\n");
   }
   if (!day_run_.has_listing) {
+    // The message below is the one users know; this line says what happened.
+    env_.console->print_error("vantelorix: the engine run for " + format_date(day_run_.date) +
+                              " left no readable listing at " + day_run_.listing_path + "; " +
+                              describe_end(day_run_.end) + "\n");
     throw ErrorExit(
         "\nAn error occured when I tried to open the Astrolog output file.\n"
         "Please check filename and path.\n");

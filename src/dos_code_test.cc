@@ -1,5 +1,6 @@
 #include "dos_code.h"
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -92,7 +93,8 @@ TEST(DosCodeTest, WarningsChangeNothingButStandardError) {
     const char* same_as;
     const char* warning;
   } cases[] = {
-      {"natal_son= 1\n", "", "run.vxc:13: natal_son= is not a key, so it sets nothing; did you mean natal_sun=?"},
+      {"natal_son= 1\n", "",
+       "run.vxc:13: natal_son= is not a key, so it sets nothing; did you mean natal_sun=?"},
       {"natal_sun=1\n", "natal_sun= x\n", "run.vxc:13: natal_sun=1 has no blank after '='"},
       {"vantelorix_output= t.csv old.csv\n", "vantelorix_output= t.csv\n",
        "run.vxc:13: vantelorix_output= t.csv old.csv has more than one word"},
@@ -154,6 +156,41 @@ TEST(DosCodeTest, ProgramThatCannotStart) {
   EXPECT_EQ(out.substr(out.size() - ending.size()), ending);
   EXPECT_EQ(run.console.chars_read(), 1u);
   EXPECT_EQ(run.fs.files.count("t.csv"), 0u);
+}
+
+TEST(DosCodeTest, RunWithoutListingIsExplained) {
+  struct Case {
+    ProcessEnd end;
+    const char* parallel_runs;
+    const char* explanation;
+  } cases[] = {
+      {ProcessEnd::exited(3), "1",
+       "vantelorix: the engine run for 2.1.2001 left no readable listing at out.txt; it ended "
+       "with exit code 3\n"},
+      {ProcessEnd::signaled(SIGKILL), "2",
+       "vantelorix: the engine run for 2.1.2001 left no readable listing at out-2.txt; it was "
+       "ended by signal 9 (SIGKILL)\n"},
+      {ProcessEnd{}, "1",
+       "vantelorix: the engine run for 2.1.2001 left no readable listing at out.txt; how it "
+       "ended is not known\n"},
+  };
+  for (const Case& c : cases) {
+    FakeRun run(config_for("date_start= 1 1 2001\ndate_end= 4 1 2001\n",
+                           std::string("parallel_runs= ") + c.parallel_runs + "\n"),
+                "");
+    run.runner.program = [&](const std::vector<std::string>& argv) {
+      if (argv[7] != "2") run.fs.files[argv.back()] = kSunConSun;  // no listing on 2.1.
+    };
+    run.runner.endings[2] = c.end;
+    run.run();
+    EXPECT_EQ(run.exit_code, 1) << c.explanation;
+    EXPECT_EQ(run.console.errors(), c.explanation);
+    const std::string message =
+        "##\nAn error occured when I tried to open the Astrolog output file.\n"
+        "Please check filename and path.\n";
+    const std::string& out = run.console.output();
+    EXPECT_EQ(out.substr(out.size() - message.size()), message) << c.explanation;
+  }
 }
 
 TEST(DosCodeTest, ParallelRunsChangeNothingTheUserSees) {

@@ -64,9 +64,11 @@ bool RunPool::next(FinishedDay* day) {
   day->date = oldest.date;
   day->start_error = oldest.start_error;
   day->has_listing = false;
+  day->end = ProcessEnd{};
+  day->listing_path = listing_path(oldest.slot);
   if (!oldest.start_error.empty()) return true;
-  runner_.wait(oldest.job);
-  day->has_listing = fs_.read_file(listing_path(oldest.slot), &day->listing);
+  day->end = runner_.wait(oldest.job);
+  day->has_listing = fs_.read_file(day->listing_path, &day->listing);
   free_slots_.push_back(oldest.slot);
   return true;
 }

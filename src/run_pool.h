@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "calendar.h"
+#include "process_end.h"
 
 class CommandRunner;
 namespace common {
@@ -31,6 +32,10 @@ struct FinishedDay {
   Date date;
   /// Why the run could not be started; empty when it ran.
   std::string start_error;
+  /// How the run ended.
+  ProcessEnd end;
+  /// Where the run was to write its listing.
+  std::string listing_path;
   /// False when the run left no listing that could be read.
   bool has_listing = false;
   /// The day's listing; its storage is reused from day to day.

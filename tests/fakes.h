@@ -66,6 +66,9 @@ class FakeCommandRunner : public CommandRunner {
   std::vector<std::string> command_lines;
   bool fail_start = false;
   int fail_start_from = 0;  // this start and every later one fail (0: none)
+  /// How the run of each job (1, 2, ... in start order) ends; exit code 0
+  /// when not given.
+  std::map<int, ProcessEnd> endings;
   int waits = 0;
   int starts = 0;
 
@@ -82,7 +85,11 @@ class FakeCommandRunner : public CommandRunner {
     *job = static_cast<int>(command_lines.size());
     return true;
   }
-  void wait(int) override { ++waits; }
+  ProcessEnd wait(int job) override {
+    ++waits;
+    auto it = endings.find(job);
+    return it == endings.end() ? ProcessEnd::exited(0) : it->second;
+  }
 };
 
 #endif  // VANTELORIX_TESTS_FAKES_H_

@@ -146,7 +146,12 @@ TEST_F(Faults, EngineKilledBySignalOnTheSecondDay) {
   dir.write("listings/31.1.2000.kill", "");
   for (const char* parallel : {"1", "3"}) {
     dir.write("run.vxc", config(std::string("parallel_runs= ") + parallel + "\n"));
-    expect_clean_failure(run(), kOpenListingFailed, std::string("parallel_runs= ") + parallel);
+    ProcessResult r = run();
+    expect_clean_failure(r, kOpenListingFailed, std::string("parallel_runs= ") + parallel);
+    std::string listing = parallel == std::string("1") ? "out.txt" : "out-2.txt";
+    EXPECT_EQ(r.errors, "vantelorix: the engine run for 31.1.2000 left no readable listing at " +
+                            listing + "; it was ended by signal " + std::to_string(SIGKILL) +
+                            " (SIGKILL)\n");
   }
 }
 
@@ -331,6 +336,24 @@ TEST(ProcessRunnerTest, EngineStartsWithNoSignalBlocked) {
   size_t line = status.find("SigBlk:");
   ASSERT_NE(line, std::string::npos);
   EXPECT_EQ(dir.read("mask"), status.substr(line, status.find('\n', line) + 1 - line));
+}
+
+TEST(ProcessRunnerTest, WaitTellsHowTheRunEnded) {
+  struct Case {
+    const char* script;
+    std::string ending;
+  } cases[] = {
+      {"exit 0", "it ended with exit code 0"},
+      {"exit 3", "it ended with exit code 3"},
+      {"kill -KILL $$", "it was ended by signal " + std::to_string(SIGKILL) + " (SIGKILL)"},
+  };
+  ProcessRunner runner;
+  for (const Case& c : cases) {
+    int job = 0;
+    std::string error;
+    ASSERT_TRUE(runner.start({"/bin/sh", "-c", c.script}, &job, &error)) << error;
+    EXPECT_EQ(describe_end(runner.wait(job)), c.ending) << c.script;
+  }
 }
 
 // Interruption: a slow engine keeps the table pass going while the test
