@@ -17,7 +17,8 @@ const char kUsage[] =
     "  --xlsx BOOK.xlsx          also write a spreadsheet workbook: the table,\n"
     "                            the summary and a chart, with real numbers and\n"
     "                            dates that read right in any locale\n"
-    "  -h, --help                show this help\n";
+    "  -h, --help, /?            show this help\n"
+    "  --version                 show the version\n";
 
 namespace {
 
@@ -51,8 +52,12 @@ std::optional<Options> parse_command_line(const std::vector<std::string>& args,
   Options options;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "-h" || arg == "--help") {
+    if (arg == "-h" || arg == "--help" || arg == "/?") {
       options.help = true;
+      return options;
+    }
+    if (arg == "--version") {
+      options.version = true;
       return options;
     }
     std::string* target = nullptr;

@@ -17,6 +17,7 @@ struct Options {
   std::string csv_path;   // empty: no summary file
   std::string xlsx_path;  // empty: no workbook
   bool help = false;
+  bool version = false;
 };
 
 extern const char kUsage[];

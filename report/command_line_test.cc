@@ -62,6 +62,27 @@ TEST(CommandLineTest, HelpStopsReadingFurtherArguments) {
   EXPECT_TRUE(options->help);
 }
 
+TEST(CommandLineTest, HelpAndVersionSpellings) {
+  struct Case {
+    std::vector<std::string> args;
+    bool help;
+    bool version;
+  } cases[] = {
+      {{"-h"}, true, false},
+      {{"--help"}, true, false},
+      {{"/?"}, true, false},
+      {{"--version"}, false, true},
+      {{"chart.csv", "--version", "--pdf"}, false, true},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    std::optional<Options> options = parse_command_line(c.args, &error);
+    ASSERT_TRUE(options) << c.args.front() << ": " << error;
+    EXPECT_EQ(options->help, c.help) << c.args.front();
+    EXPECT_EQ(options->version, c.version) << c.args.front();
+  }
+}
+
 TEST(CommandLineTest, DefaultReportReplacesTheExtension) {
   EXPECT_EQ(default_report_path("chart.csv"), "chart.html");
   EXPECT_EQ(default_report_path("runs/chart"), "runs/chart.html");

@@ -8,6 +8,7 @@
 #include "command_line.h"
 #include "file_system.h"
 #include "run_report.h"
+#include "version.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -16,6 +17,10 @@ int main(int argc, char** argv) {
   if (!options) {
     std::cerr << "vantelorix-report: " << error << "\n\n" << report::kUsage;
     return 1;
+  }
+  if (options->version) {
+    std::cout << "vantelorix-report " << common::kVersion << "\n";
+    return 0;
   }
   if (options->help) {
     std::cout << report::kUsage;

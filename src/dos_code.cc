@@ -15,6 +15,7 @@
 #include "replacing_file.h"
 #include "run_pool.h"
 #include "transit/combination_pass.h"
+#include "version.h"
 
 namespace {
 
@@ -222,15 +223,21 @@ std::string astrolog_command_line(const std::string& commandline, const std::str
 int vantelorix_main(int argc, const char* const* argv, const RunEnv& env) {
   Settings settings;
   Console* console = env.console;
+  // Asked for the version, a script wants one line and nothing else.
+  if (argc == 2 && std::string(argv[1]) == "--version") {
+    console->print(std::string("vantelorix ") + common::kVersion + "\n");
+    return 0;
+  }
   try {
-    console->print("\nVANTELORIX 0.9.1\n(Moon-bug fixed version)\n\n");
+    console->print(std::string("\nVANTELORIX ") + common::kVersion +
+                   "\n(Moon-bug fixed version)\n\n");
     if (argc != 2) {
       throw ErrorExit(
           "\nVantelorix error: wrong number of arguments.\nUse --help to get a short online "
           "help\n\n");
     }
     std::string argument = argv[1];
-    if (argument == "--help") {
+    if (argument == "--help" || argument == "-h" || argument == "/?") {
       throw ErrorExit(
           "\nSyntax:\nvantelorix file.vxc\nwhere file.vxc is the vantelorix config file you "
           "want to use.\n\n");
