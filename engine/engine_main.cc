@@ -11,21 +11,9 @@
 #include <vector>
 
 #include "engine.h"
+#include "file_system.h"
 
 namespace {
-
-std::optional<std::string> read_whole_file(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return std::nullopt;
-  std::string text;
-  char buffer[4096];
-  size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
-  bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) return std::nullopt;
-  return text;
-}
 
 bool write_whole_file(const std::string& path, const std::string& text) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -53,6 +41,12 @@ int main(int argc, char** argv) {
   using namespace transit_engine;
   std::string folder = program_folder();
   const char* astrolog_folder = std::getenv("ASTROLOG");
+  common::RealFileSystem file_system;
+  auto read_whole_file = [&file_system](const std::string& path) -> std::optional<std::string> {
+    std::string text;
+    if (!file_system.read_file(path, &text)) return std::nullopt;
+    return text;
+  };
   EngineContext context(SwitchFiles{read_whole_file, folder},
                         {folder, ".", astrolog_folder ? astrolog_folder : ""});
   EngineResult result = run_engine(std::vector<std::string>(argv + 1, argv + argc), context);

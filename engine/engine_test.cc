@@ -186,6 +186,8 @@ TEST(RunEngine, ZoneBeforeAndAfterTheChartAndTheDay) {
       {{"-i", "chart.dat", "-z0", "1", "-T", "3", "7", "2027"},
        "Transits at: Sun Mar  7, 2027 12:00am (DT Zone 8W)"},
       {{"-i", "chart.dat", "-T", "2", "29", "2100"}, "Transits at: Mon Mar  1, 2100 12:00am"},
+      {{"-i", "chart.dat", "-T", "2", "29", "1900"}, "Transits at: Thu Mar  1, 1900 12:00am"},
+      {{"-i", "chart.dat", "-T", "2", "29", "2000"}, "Transits at: Tue Feb 29, 2000 12:00am"},
   };
   for (const Case& c : cases) {
     EngineResult result = run(c.args);
@@ -208,6 +210,7 @@ TEST(RunEngine, RefusesLikeAstrolog) {
        "few.dat: Too few parameters to switch -Ao (1 given, 2 required)"},
       {{"-i", "missing.dat"}, "File 'missing.dat' not found."},
       {{"-i", "chart.dat", "-T", "4", "31", "2027"}, "Value 31 passed to parameter #2 of switch -T out of range."},
+      {{"-i", "chart.dat", "-T", "2", "30", "2100"}, "Value 30 passed to parameter #2 of switch -T out of range."},
       {{"-i", "chart.dat", "-T", "1", "1", "2027", "-A", "25"}, "of switch -A out of range."},
       {{"-i", "chart.dat", "-T", "1", "1", "2027", "=s"}, "sidereal zodiac"},
       {{"-i", "chart.dat", "-T", "1", "1", "2027", "-ga"}, "aspect grid"},

@@ -1,5 +1,7 @@
 #include "switch_text.h"
 
+#include "text_lines.h"
+
 namespace transit_engine {
 namespace {
 
@@ -36,13 +38,21 @@ SwitchLine split_switch_line(const std::string& line) {
 
 std::vector<SwitchLine> split_switch_text(const std::string& text) {
   std::vector<SwitchLine> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = start;
-    while (end < text.size() && !ends_line(text[end])) ++end;
-    SwitchLine words = split_switch_line(text.substr(start, end - start));
-    if (!words.empty()) lines.push_back(std::move(words));
-    start = end + 1;
+  common::TextLines file_lines(text);
+  common::TextLine file_line;
+  while (file_lines.next(&file_line)) {
+    // Astrolog ends a line at any control byte but a tab, not only at LF: a
+    // lone CR or a form feed starts a new line of switches too, so each
+    // line of the file may hold several of Astrolog's lines.
+    std::string_view rest = file_line.text;
+    for (;;) {
+      size_t end = 0;
+      while (end < rest.size() && !ends_line(rest[end])) ++end;
+      SwitchLine words = split_switch_line(std::string(rest.substr(0, end)));
+      if (!words.empty()) lines.push_back(std::move(words));
+      if (end >= rest.size()) break;
+      rest.remove_prefix(end + 1);
+    }
   }
   return lines;
 }

@@ -31,6 +31,8 @@ TEST(SplitSwitchText, PastedFiles) {
        {{"-zi", "A; B", "open end"}, {"-T", "1", "1", "2027"}}},
       {"single quotes group words too", "-zj 'Now here' There", {{"-zj", "Now here", "There"}}},
       {"empty quoted word", "-zi \"\" \"Here\"", {{"-zi", "", "Here"}}},
+      {"a lone CR and a form feed end a line as LF does", "-A 5\r-R\f-YC\n",
+       {{"-A", "5"}, {"-R"}, {"-YC"}}},
       {"values stay on their line", "-Ao 1\n7\n", {{"-Ao", "1"}, {"7"}}},
       {"empty text", "", {}},
   };

@@ -4,6 +4,7 @@
 
 #include "chart_values.h"
 #include "ephemeris.h"
+#include "table_date.h"
 
 namespace transit_engine {
 namespace {
@@ -64,6 +65,19 @@ class Applier {
 
 // --- values ---------------------------------------------------------------
 
+// Vantelorix samples days by its table's calendar, in which every fourth year
+// is a leap year: it asks for 29 February of years like 2100, which Astrolog
+// refuses. Such a day is taken as the day after it in that calendar.
+std::optional<CalendarDay> day_after_table_only_day(const CalendarDay& date) {
+  if (date.year < 0 || date.month < 1 || date.day < 1) return std::nullopt;
+  common::Date table_day{static_cast<uint32_t>(date.day), static_cast<uint32_t>(date.month),
+                         static_cast<uint32_t>(date.year)};
+  if (!common::is_real_date(table_day)) return std::nullopt;
+  common::Date next = common::date_from_day_number(common::day_number(table_day) + 1);
+  return CalendarDay{static_cast<int>(next.year), static_cast<int>(next.month),
+                     static_cast<int>(next.day)};
+}
+
 CalendarDay take_date(SwitchCall& call, bool transit_day) {
   CalendarDay date;
   std::string month = call.value(1);
@@ -78,11 +92,8 @@ CalendarDay take_date(SwitchCall& call, bool transit_day) {
   std::optional<int> parsed_year = parse_integer(year);
   if (!parsed_year) call.bad_value(3);
   date.year = *parsed_year;
-  // The every-fourth-year rule of a calendar walk sends 29 February of
-  // years like 2100, which Astrolog refuses: such a day is the day after.
-  if (transit_day && date.month == 2 && date.day == 29 &&
-      !is_valid_date(date.year, 2, 29)) {
-    return {date.year, 3, 1};
+  if (transit_day && !is_valid_date(date.year, date.month, date.day)) {
+    if (std::optional<CalendarDay> next = day_after_table_only_day(date)) return *next;
   }
   if (!is_valid_date(date.year, date.month, date.day)) call.out_of_range(2, day);
   return date;
