@@ -11,27 +11,30 @@ void read_startup_file(EngineContext& context, RunRequest* request,
   for (const std::string& folder : context.startup_folders()) {
     if (folder.empty()) continue;
     std::string path = folder + "/astrolog.as";
-    std::optional<std::string> text = context.files().read(path);
-    if (!text) continue;
+    std::shared_ptr<const SwitchFile> file = context.files().load(path);
+    if (!file) continue;
     if (std::optional<std::string> warning =
-            apply_startup_file(*text, path, context.files(), request))
+            apply_startup_file(*file, path, context.files(), request))
       warnings->push_back(*warning);
     return;
   }
 }
 
-double chart_jd_ut(const ChartInfo& chart) {
-  return julian_day_ut(chart.date.year, chart.date.month, chart.date.day,
-                       chart.time + chart.zone - effective_dst(chart.dst));
+ChartRequest chart_request(const ChartInfo& chart, const Settings& settings,
+                           const std::array<bool, kObjectSlots>& hidden) {
+  ChartRequest request;
+  request.jd_ut = julian_day_ut(chart.date.year, chart.date.month, chart.date.day,
+                                chart.time + chart.zone - effective_dst(chart.dst));
+  request.longitude_west = chart.longitude;
+  request.latitude = chart.latitude;
+  request.rules = PositionRules{settings.true_nodes, settings.fortune_checks_night};
+  for (int i = 0; i <= object::kLastCusp; ++i) request.wanted[i] = !hidden[i];
+  return request;
 }
 
-ChartPositions place_chart(const Ephemeris& ephemeris, const ChartInfo& chart,
-                           const Settings& settings,
-                           const std::array<bool, kObjectSlots>& hidden) {
-  std::array<bool, object::kLastCusp + 1> wanted{};
-  for (int i = 0; i <= object::kLastCusp; ++i) wanted[i] = !hidden[i];
-  PositionRules rules{settings.true_nodes, settings.fortune_checks_night};
-  return ephemeris.chart(chart_jd_ut(chart), chart.longitude, chart.latitude, rules, wanted);
+ChartPositions place_chart(const Ephemeris& ephemeris, const ChartRequest& request) {
+  return ephemeris.chart(request.jd_ut, request.longitude_west, request.latitude,
+                         request.rules, request.wanted);
 }
 
 }  // namespace
@@ -44,6 +47,22 @@ const Ephemeris& EngineContext::ephemeris() {
   return *ephemeris_;
 }
 
+const ChartPositions& EngineContext::natal_positions(const ChartRequest& request) {
+  if (!natal_request_ || !(*natal_request_ == request)) {
+    // Forgotten first, so that a failure leaves nothing half placed behind.
+    natal_request_.reset();
+    natal_ = place_chart(ephemeris(), request);
+    natal_request_ = request;
+  }
+  return natal_;
+}
+
+bool operator==(const ChartRequest& a, const ChartRequest& b) {
+  return a.jd_ut == b.jd_ut && a.longitude_west == b.longitude_west &&
+         a.latitude == b.latitude && a.rules.true_nodes == b.rules.true_nodes &&
+         a.rules.fortune_checks_night == b.rules.fortune_checks_night && a.wanted == b.wanted;
+}
+
 EngineResult run_engine(const std::vector<std::string>& args, EngineContext& context) {
   EngineResult result;
   RunRequest request;
@@ -53,10 +72,11 @@ EngineResult run_engine(const std::vector<std::string>& args, EngineContext& con
     apply_switch_line(args, "", context.files(), &request);
     check_request(request);
     const Settings& settings = request.settings;
-    ChartPositions natal = place_chart(context.ephemeris(), *request.natal, settings,
-                                       settings.objects.natal_hidden);
-    ChartPositions moving = place_chart(context.ephemeris(), *request.transit, settings,
-                                        settings.objects.transit_hidden);
+    const ChartPositions& natal = context.natal_positions(
+        chart_request(*request.natal, settings, settings.objects.natal_hidden));
+    ChartPositions moving = place_chart(
+        context.ephemeris(),
+        chart_request(*request.transit, settings, settings.objects.transit_hidden));
     result.listing = format_listing(request, find_transits(moving, natal, settings),
                                     moving, natal);
     result.output_path = request.output_path;

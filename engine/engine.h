@@ -6,11 +6,14 @@
 #ifndef TRANSIT_ENGINE_ENGINE_H_
 #define TRANSIT_ENGINE_ENGINE_H_
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ephemeris.h"
+#include "switch_file_cache.h"
 #include "switches.h"
 
 namespace transit_engine {
@@ -24,24 +27,48 @@ struct EngineResult {
   std::vector<std::string> warnings;
 };
 
-/// What stays the same from one run to the next: how files are read, where
-/// astrolog.as is looked for, and the open ephemeris. This is also where
-/// parsed settings files and natal positions will be kept between days.
+/// A chart to place: the moment, the place (longitude west positive) and
+/// what decides the positions.
+struct ChartRequest {
+  double jd_ut = 0;
+  double longitude_west = 0;
+  double latitude = 0;
+  PositionRules rules;
+  std::array<bool, object::kLastCusp + 1> wanted{};
+};
+
+bool operator==(const ChartRequest& a, const ChartRequest& b);
+
+/// What stays the same from one run to the next, so that one context
+/// computes day after day without repeating work: how files are read and
+/// their parsed switches, where astrolog.as is looked for, the open
+/// ephemeris, and the natal chart last placed. Every run gives the listing a
+/// new context would give: files are read again and parsed again when their
+/// text changed, and the natal chart is placed again when it or its rules
+/// changed.
+///
+/// The Swiss Ephemeris as Debian builds it keeps its state per thread: a
+/// context must be used and destroyed on one thread, and each thread that
+/// computes needs a context of its own.
 class EngineContext {
  public:
   /// `startup_folders` are searched in order for astrolog.as, as Astrolog
   /// searches its program folder, the current folder and $ASTROLOG.
   EngineContext(SwitchFiles files, std::vector<std::string> startup_folders);
 
-  const SwitchFiles& files() const { return files_; }
+  SwitchFileCache& files() { return files_; }
   const std::vector<std::string>& startup_folders() const { return startup_folders_; }
   /// Opened on first use and kept open.
   const Ephemeris& ephemeris();
+  /// The positions of a natal chart; placed again only for another request.
+  const ChartPositions& natal_positions(const ChartRequest& request);
 
  private:
-  SwitchFiles files_;
+  SwitchFileCache files_;
   std::vector<std::string> startup_folders_;
   std::unique_ptr<Ephemeris> ephemeris_;
+  std::optional<ChartRequest> natal_request_;
+  ChartPositions natal_;
 };
 
 /// One run: the argument list without the program name.

@@ -227,6 +227,51 @@ TEST(RunEngine, RefusesLikeAstrolog) {
   }
 }
 
+// Files read from `disk` as it stands at each read.
+SwitchFiles files_of(const std::map<std::string, std::string>& disk) {
+  return SwitchFiles{[&disk](const std::string& path) -> std::optional<std::string> {
+                       auto found = disk.find(path);
+                       if (found == disk.end()) return std::nullopt;
+                       return found->second;
+                     },
+                     ""};
+}
+
+// A context kept from day to day gives what a new context (a new
+// transit-engine process) gives, also when the chart or settings file
+// changes between two days.
+TEST(RunEngine, KeptContextFollowsChangedFiles) {
+  std::map<std::string, std::string> disk = files();
+  EngineContext kept(files_of(disk), {});
+  const std::vector<std::string> args = {"-i", "settings.dat", "-i", "chart.dat",
+                                         "-T", "3", "7", "2027"};
+  struct Step {
+    const char* what;
+    const char* file;
+    std::string text;
+  } steps[] = {
+      {"as given", "chart.dat", files()["chart.dat"]},
+      {"natal chart moved by a day", "chart.dat",
+       "@0102\n/qb Mar 15 1988 7:45am ST -1:00 16E22 48N12\n"},
+      {"natal chart given back", "chart.dat", files()["chart.dat"]},
+      {"tighter orbs", "settings.dat", "@0102\n-A 5\n-Ao 1 2\n-Ao 2 2\n-Ao 3 2\n"},
+      {"true nodes", "settings.dat", "@0102\n-Yn\n"},
+      {"settings file refused", "settings.dat", "@0102\n-Q\n"},
+  };
+  std::string previous;
+  for (const Step& step : steps) {
+    disk[step.file] = step.text;
+    EngineResult from_kept = run_engine(args, kept);
+    EngineContext fresh(files_of(disk), {});
+    EngineResult from_fresh = run_engine(args, fresh);
+    EXPECT_EQ(from_kept.exit_code, from_fresh.exit_code) << step.what;
+    EXPECT_EQ(from_kept.error, from_fresh.error) << step.what;
+    EXPECT_EQ(from_kept.listing, from_fresh.listing) << step.what;
+    EXPECT_NE(from_kept.listing + from_kept.error, previous) << step.what << ": no change seen";
+    previous = from_kept.listing + from_kept.error;
+  }
+}
+
 // The startup file applies before the command line; an error in it only
 // stops its reading, with a warning.
 TEST(RunEngine, StartupFileFirstItsErrorsOnlyWarn) {

@@ -5,9 +5,11 @@
 //
 // The library reads its data files from SE_EPHE_PATH or Debian's default
 // folder, and falls back on its built-in analytical ephemeris when they are
-// missing. It keeps open files in process-wide state; one Ephemeris object
-// owns that state for its lifetime and closes it at the end, so a caller
-// that computes many charts keeps one open.
+// missing. It keeps its open files and what it last read from them in state
+// of the calling thread (Debian builds it with thread-local storage); one
+// Ephemeris object owns that state for its lifetime and closes it at the
+// end, so it is made, used and destroyed on one thread, and a caller that
+// computes many charts keeps one open.
 #ifndef TRANSIT_ENGINE_EPHEMERIS_H_
 #define TRANSIT_ENGINE_EPHEMERIS_H_
 

@@ -49,7 +49,7 @@ const FixedFlag kFixedFlags[] = {
 
 class Applier {
  public:
-  Applier(const SwitchFiles& files, RunRequest* request, int depth)
+  Applier(SwitchFileCache& files, RunRequest* request, int depth)
       : files_(files), request_(*request), depth_(depth) {}
 
   void apply(const SwitchLine& words, const std::string& file);
@@ -58,7 +58,7 @@ class Applier {
   Settings& settings() { return request_.settings; }
 
  private:
-  const SwitchFiles& files_;
+  SwitchFileCache& files_;
   RunRequest& request_;
   int depth_;
 };
@@ -480,33 +480,34 @@ void Applier::apply(const SwitchLine& words, const std::string& file) {
 
 void Applier::include(SwitchCall& call, const std::string& path) {
   if (depth_ >= kMaxFileDepth) call.fail("-i " + path + ": switch files nested too deeply");
-  std::optional<std::string> text;
-  if (!files_.program_folder.empty() && !path.empty() && path[0] != '/')
-    text = files_.read(files_.program_folder + "/" + path);
-  if (!text) text = files_.read(path);
-  if (!text) call.fail("File '" + path + "' not found.");
+  std::shared_ptr<const SwitchFile> file;
+  const std::string& program_folder = files_.files().program_folder;
+  if (!program_folder.empty() && !path.empty() && path[0] != '/')
+    file = files_.load(program_folder + "/" + path);
+  if (!file) file = files_.load(path);
+  if (!file) call.fail("File '" + path + "' not found.");
   Applier inner(files_, &request_, depth_ + 1);
-  if (text->empty() || (*text)[0] != '@')
+  if (file->text.empty() || file->text[0] != '@')
     throw SwitchError(path + ": The chart info file is not in any valid format.");
-  for (const SwitchLine& line : split_switch_text(*text)) inner.apply(line, path);
+  for (const SwitchLine& line : file->lines) inner.apply(line, path);
 }
 
 }  // namespace
 
 void apply_switch_line(const SwitchLine& words, const std::string& file,
-                       const SwitchFiles& files, RunRequest* request) {
+                       SwitchFileCache& files, RunRequest* request) {
   Applier(files, request, 0).apply(words, file);
 }
 
-std::optional<std::string> apply_startup_file(const std::string& text,
+std::optional<std::string> apply_startup_file(const SwitchFile& text,
                                               const std::string& file,
-                                              const SwitchFiles& files,
+                                              SwitchFileCache& files,
                                               RunRequest* request) {
-  if (text.empty() || text[0] != '@')
+  if (text.text.empty() || text.text[0] != '@')
     return file + ": The chart info file is not in any valid format.";
   try {
     Applier applier(files, request, 1);
-    for (const SwitchLine& line : split_switch_text(text)) applier.apply(line, file);
+    for (const SwitchLine& line : text.lines) applier.apply(line, file);
   } catch (const SwitchError& error) {
     return std::string(error.what());
   }

@@ -10,37 +10,27 @@
 #ifndef TRANSIT_ENGINE_SWITCHES_H_
 #define TRANSIT_ENGINE_SWITCHES_H_
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "settings.h"
 #include "switch_call.h"
+#include "switch_file_cache.h"
 #include "switch_text.h"
 
 namespace transit_engine {
 
-/// Returns the file's text, or nothing when it cannot be read.
-using FileReader = std::function<std::optional<std::string>(const std::string&)>;
-
-struct SwitchFiles {
-  FileReader read;
-  // Folder tried first for a relative -i path, as Astrolog looks beside its
-  // own program; empty for none.
-  std::string program_folder;
-};
-
 /// Applies the words of one line (the whole command line counts as one) to
 /// `request`; `file` is empty for the command line. Throws SwitchError.
 void apply_switch_line(const SwitchLine& words, const std::string& file,
-                       const SwitchFiles& files, RunRequest* request);
+                       SwitchFileCache& files, RunRequest* request);
 
 /// Applies the startup settings file astrolog.as. As in Astrolog, an error
 /// there only stops the reading of that file: it comes back as a warning.
-std::optional<std::string> apply_startup_file(const std::string& text,
+std::optional<std::string> apply_startup_file(const SwitchFile& text,
                                               const std::string& file,
-                                              const SwitchFiles& files,
+                                              SwitchFileCache& files,
                                               RunRequest* request);
 
 /// What must hold once every switch is read: a natal chart, the -T listing

@@ -96,7 +96,8 @@ TEST(ApplySwitchLine, EachSwitchChangesItsSetting) {
     std::string joined;
     for (const std::string& word : c.words) joined += word + " ";
     try {
-      apply_switch_line(c.words, "", SwitchFiles{no_files, ""}, &request);
+      SwitchFileCache files(SwitchFiles{no_files, ""});
+      apply_switch_line(c.words, "", files, &request);
       EXPECT_TRUE(c.holds(request)) << joined;
     } catch (const SwitchError& error) {
       ADD_FAILURE() << joined << ": " << error.what();

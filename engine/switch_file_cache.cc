@@ -1,0 +1,22 @@
+#include "switch_file_cache.h"
+
+namespace transit_engine {
+
+std::shared_ptr<const SwitchFile> SwitchFileCache::load(const std::string& path) {
+  std::optional<std::string> text = files_.read(path);
+  if (!text) {
+    loaded_.erase(path);
+    return nullptr;
+  }
+  std::shared_ptr<const SwitchFile>& kept = loaded_[path];
+  if (!kept || kept->text != *text) {
+    auto fresh = std::make_shared<SwitchFile>();
+    fresh->lines = split_switch_text(*text);
+    fresh->text = std::move(*text);
+    kept = std::move(fresh);
+    ++splits_;
+  }
+  return kept;
+}
+
+}  // namespace transit_engine
