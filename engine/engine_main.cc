@@ -1,67 +1,55 @@
 // transit-engine: writes the transit listing of one natal chart for one day,
 // in Astrolog 7.80's -T layout. Everything that can fail is done before the
 // listing file is opened, so a failed run leaves no listing behind.
-#include <unistd.h>
-
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine.h"
-#include "file_system.h"
+#include "engine_program.h"
+#include "ephemeris.h"
 
 namespace {
 
-bool write_whole_file(const std::string& path, const std::string& text) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  ok = std::fclose(file) == 0 && ok;
-  if (!ok) std::remove(path.c_str());
-  return ok;
+constexpr const char* kVersion = "0.9.1";
+
+void print_version() {
+  std::printf(
+      "transit-engine %s (Vantelorix)\n"
+      "Swiss Ephemeris %s, under the GNU Affero General Public License 3.0 (AGPL-3.0)\n",
+      kVersion, transit_engine::ephemeris_library_version().c_str());
 }
 
-// The folder of the running program, where Astrolog looks first for its
-// settings file and for relative -i files.
-std::string program_folder() {
-  char path[PATH_MAX];
-  ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (length <= 0) return "";
-  std::string full(path, static_cast<size_t>(length));
-  size_t slash = full.rfind('/');
-  return slash == std::string::npos ? "" : full.substr(0, slash == 0 ? 1 : slash);
+// Astrolog takes -h for help as well; /? is the DOS habit.
+bool asks_for_help(const std::string& word) {
+  return word == "--help" || word == "-h" || word == "/?";
+}
+
+void print_usage() {
+  std::printf(
+      "Usage: transit-engine SWITCH...\n"
+      "Writes the transit listing of a natal chart for one day, as Astrolog 7.80 does:\n"
+      "  transit-engine -i CHART -i SETTINGS -T MONTH DAY YEAR -R -os LISTING\n"
+      "Switch files begin with @; an astrolog.as beside the program, in the current\n"
+      "folder or in $ASTROLOG is read first. See the README for the switches it knows.\n"
+      "  --version          the version, and that of the Swiss Ephemeris\n"
+      "  --help, -h, /?     this text\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace transit_engine;
-  std::string folder = program_folder();
-  const char* astrolog_folder = std::getenv("ASTROLOG");
-  common::RealFileSystem file_system;
-  auto read_whole_file = [&file_system](const std::string& path) -> std::optional<std::string> {
-    std::string text;
-    if (!file_system.read_file(path, &text)) return std::nullopt;
-    return text;
-  };
-  EngineContext context(SwitchFiles{read_whole_file, folder},
-                        {folder, ".", astrolog_folder ? astrolog_folder : ""});
-  EngineResult result = run_engine(std::vector<std::string>(argv + 1, argv + argc), context);
-  for (const std::string& warning : result.warnings)
-    std::fprintf(stderr, "transit-engine: %s\n", warning.c_str());
-  if (result.exit_code != 0) {
-    std::fprintf(stderr, "transit-engine: %s\n", result.error.c_str());
-    return result.exit_code;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 1 && args[0] == "--version") {
+    print_version();
+    return 0;
   }
-  if (result.output_path.empty()) {
-    std::fwrite(result.listing.data(), 1, result.listing.size(), stdout);
-  } else if (!write_whole_file(result.output_path, result.listing)) {
-    std::fprintf(stderr, "transit-engine: -os: cannot write file %s\n",
-                 result.output_path.c_str());
-    return 1;
+  if (args.size() == 1 && asks_for_help(args[0])) {
+    print_usage();
+    return 0;
   }
-  return 0;
+  std::unique_ptr<EngineContext> context = program_context(running_program_folder());
+  return deliver_result(run_engine(args, *context), stderr);
 }

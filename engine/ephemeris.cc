@@ -52,6 +52,11 @@ double julian_day_ut(int year, int month, int day, double hours) {
   return swe_julday(year, month, day, hours, calendar);
 }
 
+std::string ephemeris_library_version() {
+  char version[AS_MAXCH] = "";
+  return swe_version(version);
+}
+
 Ephemeris::Ephemeris() {
   // A null path lets the library honour SE_EPHE_PATH, then its default.
   swe_set_ephe_path(nullptr);

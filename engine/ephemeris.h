@@ -15,6 +15,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <string>
 
 #include "objects.h"
 
@@ -52,6 +53,9 @@ bool is_computed_object(int object);
 /// Julian day number (UT) of a date and hours of Universal Time, hours may
 /// run past 24 or below 0; Julian calendar before 15 October 1582.
 double julian_day_ut(int year, int month, int day, double hours);
+
+/// The version of the Swiss Ephemeris linked in, such as "2.10.03".
+std::string ephemeris_library_version();
 
 class Ephemeris {
  public:

@@ -63,6 +63,11 @@ check "a file without @ is refused with exit code 1" 1 "no-header.dat: The chart
   -i no-header.dat -i chart.dat -T 1 1 2027 -os listing.txt
 check "unwritable listing" 1 "-os: cannot write file no/such/folder/listing.txt" \
   -i chart.dat -T 1 1 2027 -os no/such/folder/listing.txt
+check "version names the Swiss Ephemeris and its licence" 0 "Swiss Ephemeris 2." --version
+check "licence in the version" 0 "(AGPL-3.0)" --version
+check "--help" 0 "Usage: transit-engine" --help
+check "-h, as Astrolog takes it" 0 "Usage: transit-engine" -h
+check "/?" 0 "Usage: transit-engine" "/?"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

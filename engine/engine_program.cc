@@ -1,0 +1,68 @@
+#include "engine_program.h"
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "file_system.h"
+
+namespace transit_engine {
+namespace {
+
+// The listing is a scratch file that vantelorix reads at once and that the
+// next day replaces: plain writing, without the safe replace of the table.
+bool write_whole_file(const std::string& path, const std::string& text) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  ok = std::fclose(file) == 0 && ok;
+  if (!ok) std::remove(path.c_str());
+  return ok;
+}
+
+}  // namespace
+
+std::string running_program_folder() {
+  char path[PATH_MAX];
+  ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (length <= 0) return "";
+  std::string full(path, static_cast<size_t>(length));
+  size_t slash = full.rfind('/');
+  return slash == std::string::npos ? "" : full.substr(0, slash == 0 ? 1 : slash);
+}
+
+std::unique_ptr<EngineContext> program_context(const std::string& program_folder) {
+  auto read_whole_file = [](const std::string& path) -> std::optional<std::string> {
+    common::RealFileSystem file_system;
+    std::string text;
+    if (!file_system.read_file(path, &text)) return std::nullopt;
+    return text;
+  };
+  const char* astrolog_folder = std::getenv("ASTROLOG");
+  std::vector<std::string> startup_folders = {program_folder, ".",
+                                              astrolog_folder ? astrolog_folder : ""};
+  return std::make_unique<EngineContext>(SwitchFiles{read_whole_file, program_folder},
+                                         std::move(startup_folders));
+}
+
+int deliver_result(const EngineResult& result, std::FILE* messages) {
+  for (const std::string& warning : result.warnings)
+    std::fprintf(messages, "transit-engine: %s\n", warning.c_str());
+  if (result.exit_code != 0) {
+    std::fprintf(messages, "transit-engine: %s\n", result.error.c_str());
+    return result.exit_code;
+  }
+  if (result.output_path.empty()) {
+    std::fwrite(result.listing.data(), 1, result.listing.size(), stdout);
+  } else if (!write_whole_file(result.output_path, result.listing)) {
+    std::fprintf(messages, "transit-engine: -os: cannot write file %s\n",
+                 result.output_path.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace transit_engine

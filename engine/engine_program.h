@@ -1,0 +1,34 @@
+// The engine as a program runs it: switch files read from the disk,
+// astrolog.as looked for beside the running program, in the current folder
+// and in the folder named by $ASTROLOG, and each run's result delivered as
+// transit-engine delivers it: warnings and refusals on standard error, the
+// listing written to its -os file. transit-engine's main uses it, and so does
+// a program that runs the engine inside itself (vantelorix's `builtin`), so
+// that both give the same files, messages and exit codes.
+#ifndef TRANSIT_ENGINE_ENGINE_PROGRAM_H_
+#define TRANSIT_ENGINE_ENGINE_PROGRAM_H_
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine.h"
+
+namespace transit_engine {
+
+/// The folder of the running program, where Astrolog looks first for its
+/// settings file and for relative -i files; empty when unknown.
+std::string running_program_folder();
+
+/// A context that reads the disk as a program in `program_folder` does.
+std::unique_ptr<EngineContext> program_context(const std::string& program_folder);
+
+/// Writes the warnings and the refusal of `result` to `messages`, each as a
+/// line "transit-engine: ...", and its listing to its -os file (or standard
+/// output); returns the exit code. A listing that cannot be written is
+/// removed and gives exit code 1.
+int deliver_result(const EngineResult& result, std::FILE* messages);
+
+}  // namespace transit_engine
+
+#endif  // TRANSIT_ENGINE_ENGINE_PROGRAM_H_
