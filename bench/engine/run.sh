@@ -11,6 +11,10 @@ out="$build/bench-engine"
 mkdir -p "$out"
 c++ -std=c++17 -O2 -Wall -Wextra -o "$out/spawn_bench" bench/engine/spawn_bench.cc
 c++ -std=c++17 -O2 -o "$out/do_nothing" bench/engine/do_nothing.cc
-"$out/spawn_bench" "$runs" "$out/do_nothing" "$build/transit-engine" \
+# A benchmark build also has the engine linked as it was before it became
+# fully static; it then takes its turn in each round.
+also=()
+[ -x "$build/transit-engine-dynamic" ] && also=(--also "$build/transit-engine-dynamic")
+"$out/spawn_bench" "$runs" "$out/do_nothing" "$build/transit-engine" "${also[@]}" \
   -i examples/demo-chart.dat -i examples/demo-settings.dat -T 1 1 2027 -R \
   -os "$out/listing.txt"
