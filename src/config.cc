@@ -1,5 +1,6 @@
 #include "config.h"
 
+#include "builtin_runner.h"
 #include "config_warnings.h"
 #include "console.h"
 #include "error_exit.h"
@@ -208,8 +209,10 @@ class LineReader {
   void handle_text(std::string_view line, const Key& key) {
     std::string& value = s_.*key.text;
     scan_text(line, &value);
-    // The echo comes only once the file is known to be there.
-    if (key.rule == Rule::kMustExist && !fs_.can_read(value)) {
+    // The echo comes only once the file is known to be there. `builtin`
+    // names the engine inside this program, no file.
+    bool builtin = key.text == &Settings::commandline && value == vantelorix::kBuiltinProgram;
+    if (key.rule == Rule::kMustExist && !builtin && !fs_.can_read(value)) {
       throw ErrorExit(string_printf(key.missing, value.c_str()));
     }
     echo(string_printf(key.echo, value.c_str()));

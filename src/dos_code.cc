@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "builtin_runner.h"
 #include "command_runner.h"
 #include "config.h"
 #include "config_warnings.h"
@@ -43,6 +44,7 @@ class Run {
  private:
   void print(std::string_view text) { env_.console->print(text); }
   void read_config(const std::string& config_path, ConfigWarnings* warnings);
+  void choose_runner();
   void print_warnings(const std::string& config_path, const ConfigWarnings& warnings);
   void count_days(const std::string& config_path, ConfigWarnings* warnings);
   void create_table();
@@ -53,6 +55,8 @@ class Run {
 
   const RunEnv& env_;
   Settings& s_;
+  CommandRunner* runner_ = nullptr;
+  std::unique_ptr<CommandRunner> builtin_runner_;
   TransitTable table_;
   TableOutput output_;
   uint32_t counter_ = 0;
@@ -66,6 +70,7 @@ class Run {
 void Run::execute(const std::string& config_path) {
   ConfigWarnings warnings(configuration_keys());
   read_config(config_path, &warnings);
+  choose_runner();
   count_days(config_path, &warnings);
   create_table();
   table_.combinations = selected_combinations(s_.tplanets, s_.aspects, s_.nplanets);
@@ -104,6 +109,20 @@ void Run::read_config(const std::string& config_path, ConfigWarnings* warnings) 
   slots_ = std::min(std::max(slots_, 1u), kMaxParallelRuns);
 }
 
+// The word `builtin` runs the engine inside this program instead of a
+// program of that name.
+void Run::choose_runner() {
+  runner_ = env_.runner;
+  if (s_.commandline != vantelorix::kBuiltinProgram) return;
+  if (env_.make_builtin_runner) builtin_runner_ = env_.make_builtin_runner(slots_);
+  if (!builtin_runner_) {
+    throw ErrorExit(
+        "\nError: This Vantelorix was built without its engine: there is no builtin to run.\n"
+        "Please name an Astrolog program in astrolog_commandline= in the configuration file.\n");
+  }
+  runner_ = builtin_runner_.get();
+}
+
 // Each warning is printed once: those of the lines before the count, the
 // range's after it.
 void Run::print_warnings(const std::string& config_path, const ConfigWarnings& warnings) {
@@ -139,7 +158,7 @@ void Run::create_table() {
 void Run::run_pass(int mode) {
   const std::string& first_file = mode == kRowMode ? s_.astrolog_datfile : s_.input_data;
   const std::string& second_file = mode == kRowMode ? s_.input_data : s_.astrolog_datfile;
-  RunPool pool(env_.runner, env_.fs, CalendarWalk{s_.start, s_.end, s_.interval}, slots_,
+  RunPool pool(runner_, env_.fs, CalendarWalk{s_.start, s_.end, s_.interval}, slots_,
                s_.astrolog_output, [&](const Date& date, const std::string& listing) {
                  return split_command_line(astrolog_command_line(
                      s_.commandline, first_file, second_file, date, listing));

@@ -6,6 +6,8 @@
 #ifndef VANTELORIX_DOS_CODE_H_
 #define VANTELORIX_DOS_CODE_H_
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "calendar.h"
@@ -23,6 +25,9 @@ struct RunEnv {
   CommandRunner* runner;
   /// Processor cores, for "parallel_runs= 0".
   unsigned cores = 1;
+  /// The runner of "astrolog_commandline= builtin" for up to N runs at
+  /// once; empty, or giving null, when the engine is not built in.
+  std::function<std::unique_ptr<CommandRunner>(unsigned runs)> make_builtin_runner;
 };
 
 /// Runs the program with its command line; returns the exit code.

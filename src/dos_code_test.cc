@@ -1,6 +1,8 @@
 #include "dos_code.h"
 
 #include <csignal>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,9 +38,9 @@ struct FakeRun {
       fs.files[argv.back()] = listing;
     };
   }
-  void run() {
+  void run(std::function<std::unique_ptr<CommandRunner>(unsigned)> make_builtin_runner = {}) {
     const char* argv[] = {"vantelorix", "run.vxc"};
-    exit_code = vantelorix_main(2, argv, RunEnv{&console, &fs, &runner, 4});
+    exit_code = vantelorix_main(2, argv, RunEnv{&console, &fs, &runner, 4, make_builtin_runner});
   }
 };
 
@@ -228,6 +230,51 @@ TEST(DosCodeTest, ParallelRunsChangeNothingTheUserSees) {
   }
   EXPECT_EQ(expected_table.substr(0, 80),
             "Date;\"tSun Con nSun\";\"tSun Con nMoo\";\n25.12.2000;25,25;0,00;\n26.12.2000;0,00;26,");
+}
+
+// "astrolog_commandline= builtin" is no file to check: the day's runs go to
+// the runner of the engine inside, made for the configured runs at once,
+// with the same command lines; without the engine built in, the run stops.
+TEST(DosCodeTest, BuiltinRunsTheEngineInside) {
+  const std::string builtin_config =
+      "astrolog_commandline= builtin\ninput_data= chart.dat\nastrolog_datfile= astrolog.dat\n"
+      "astrolog_output= out.txt\nvantelorix_output= t.csv\nsmart_mode= 0\nnatal_sun= 1\n"
+      "transiting_sun= 1\nConjunction= 1\ntime_interval= 1\n"
+      "date_start= 1 1 2001\ndate_end= 3 1 2001\nparallel_runs= 3\n";
+
+  // The run owns the runner it is made; this one hands on to `builtin`.
+  struct HandOn : CommandRunner {
+    CommandRunner* to;
+    explicit HandOn(CommandRunner* runner) : to(runner) {}
+    bool start(const std::vector<std::string>& argv, int* job, std::string* error) override {
+      return to->start(argv, job, error);
+    }
+    ProcessEnd wait(int job) override { return to->wait(job); }
+  };
+  FakeRun with(builtin_config, kSunConSun);
+  FakeCommandRunner builtin;
+  builtin.program = with.runner.program;
+  unsigned runs_asked = 0;
+  with.run([&](unsigned runs) {
+    runs_asked = runs;
+    return std::make_unique<HandOn>(&builtin);
+  });
+  EXPECT_EQ(with.exit_code, 0) << with.console.output();
+  EXPECT_NE(with.console.output().find("Commandline: builtin\n"), std::string::npos);
+  EXPECT_EQ(runs_asked, 3u);
+  EXPECT_TRUE(with.runner.command_lines.empty());
+  EXPECT_EQ(builtin.command_lines,
+            (std::vector<std::string>{
+                "builtin -i astrolog.dat -i chart.dat -T 1 1 2001 -R -os out-1.txt",
+                "builtin -i astrolog.dat -i chart.dat -T 1 2 2001 -R -os out-2.txt"}));
+
+  FakeRun without(builtin_config, kSunConSun);
+  without.run();
+  EXPECT_EQ(without.exit_code, 1);
+  EXPECT_NE(without.console.output().find("built without its engine"), std::string::npos)
+      << without.console.output();
+  EXPECT_EQ(without.console.output().find("Calculating"), std::string::npos);
+  EXPECT_TRUE(without.runner.command_lines.empty());
 }
 
 }  // namespace

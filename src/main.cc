@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "builtin_runner.h"
 #include "command_runner.h"
 #include "console.h"
 #include "dos_code.h"
@@ -12,7 +13,8 @@ int main(int argc, char** argv) {
   StdConsole console;
   common::RealFileSystem fs;
   ProcessRunner runner;
-  RunEnv env{&console, &fs, &runner, std::thread::hardware_concurrency()};
+  RunEnv env{&console, &fs, &runner, std::thread::hardware_concurrency(),
+             vantelorix::make_builtin_runner};
   int code = vantelorix_main(argc, argv, env);
   fflush(stdout);
   return code;

@@ -1,0 +1,149 @@
+#include "builtin_runner.h"
+
+#include <signal.h>
+
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine.h"
+#include "engine_program.h"
+
+namespace vantelorix {
+namespace {
+
+using transit_engine::EngineContext;
+
+// One day's run on the calling thread: the argument list without the
+// program's name, as transit-engine would get it.
+int run_in_process(EngineContext& context, const std::vector<std::string>& argv) {
+  std::vector<std::string> args(argv.begin() + 1, argv.end());
+  return transit_engine::deliver_result(transit_engine::run_engine(args, context), stderr);
+}
+
+// One run at a time: each day is computed as it is started, on the thread
+// that starts it.
+class InlineRunner : public CommandRunner {
+ public:
+  bool start(const std::vector<std::string>& argv, int* job, std::string*) override {
+    if (!context_)
+      context_ = transit_engine::program_context(transit_engine::running_program_folder());
+    *job = ++last_job_;
+    exit_codes_[*job] = run_in_process(*context_, argv);
+    return true;
+  }
+  ProcessEnd wait(int job) override {
+    auto found = exit_codes_.find(job);
+    if (found == exit_codes_.end()) return ProcessEnd{};
+    ProcessEnd end = ProcessEnd::exited(found->second);
+    exit_codes_.erase(found);
+    return end;
+  }
+
+ private:
+  std::unique_ptr<EngineContext> context_;
+  int last_job_ = 0;
+  std::map<int, int> exit_codes_;
+};
+
+// Several runs at once: a fixed set of threads takes the days in the order
+// they were started; wait() blocks until its day is done.
+class ThreadRunner : public CommandRunner {
+ public:
+  explicit ThreadRunner(unsigned threads);
+  ~ThreadRunner() override;
+
+  bool start(const std::vector<std::string>& argv, int* job, std::string*) override;
+  ProcessEnd wait(int job) override;
+
+ private:
+  struct Job {
+    int id;
+    std::vector<std::string> argv;
+  };
+
+  void work();
+
+  std::mutex mutex_;
+  std::condition_variable job_queued_;
+  std::condition_variable job_done_;
+  std::deque<Job> queue_;
+  std::map<int, int> exit_codes_;  // of the jobs done and not yet waited for
+  int last_job_ = 0;
+  bool stopping_ = false;
+  std::vector<std::thread> threads_;
+};
+
+ThreadRunner::ThreadRunner(unsigned threads) {
+  // Interrupts are for the main thread: the handler must not run on a
+  // worker while the main thread holds them back around a critical step.
+  sigset_t interrupts, old_mask;
+  sigemptyset(&interrupts);
+  sigaddset(&interrupts, SIGINT);
+  sigaddset(&interrupts, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &interrupts, &old_mask);
+  for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
+  pthread_sigmask(SIG_SETMASK, &old_mask, nullptr);
+}
+
+ThreadRunner::~ThreadRunner() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  job_queued_.notify_all();
+  for (std::thread& thread : threads_) thread.join();
+}
+
+bool ThreadRunner::start(const std::vector<std::string>& argv, int* job, std::string*) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    *job = ++last_job_;
+    queue_.push_back(Job{*job, argv});
+  }
+  job_queued_.notify_one();
+  return true;
+}
+
+ProcessEnd ThreadRunner::wait(int job) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  job_done_.wait(lock, [&] { return exit_codes_.count(job) != 0; });
+  ProcessEnd end = ProcessEnd::exited(exit_codes_[job]);
+  exit_codes_.erase(job);
+  return end;
+}
+
+void ThreadRunner::work() {
+  // Made, used and destroyed on this thread, as the ephemeris requires.
+  std::unique_ptr<EngineContext> context =
+      transit_engine::program_context(transit_engine::running_program_folder());
+  for (;;) {
+    Job job;
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      job_queued_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+      if (queue_.empty()) return;
+      job = std::move(queue_.front());
+      queue_.pop_front();
+    }
+    int exit_code = run_in_process(*context, job.argv);
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      exit_codes_[job.id] = exit_code;
+    }
+    job_done_.notify_all();
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<CommandRunner> make_builtin_runner(unsigned threads) {
+  if (threads <= 1) return std::make_unique<InlineRunner>();
+  return std::make_unique<ThreadRunner>(threads);
+}
+
+}  // namespace vantelorix

@@ -1,0 +1,31 @@
+// The `builtin` program: with "astrolog_commandline= builtin" each day's
+// listing is computed by the bundled engine inside vantelorix, from the very
+// argument list the run would have started a program with, and written to
+// the same listing path, with the engine's messages on standard error and
+// its exit code, so the rest of the run cannot tell it from a run of
+// build/transit-engine. It sits behind the process seam like the process
+// runner.
+//
+// Several runs at once go to threads, each with an engine context of its own:
+// the Swiss Ephemeris as Debian builds it keeps its state per thread.
+#ifndef VANTELORIX_BUILTIN_RUNNER_H_
+#define VANTELORIX_BUILTIN_RUNNER_H_
+
+#include <memory>
+#include <string>
+
+#include "command_runner.h"
+
+namespace vantelorix {
+
+/// The word that names the engine inside vantelorix as the program to run.
+constexpr const char* kBuiltinProgram = "builtin";
+
+/// A runner that computes up to `threads` days at once with the engine
+/// inside this program; null when this program was built without the
+/// engine.
+std::unique_ptr<CommandRunner> make_builtin_runner(unsigned threads);
+
+}  // namespace vantelorix
+
+#endif  // VANTELORIX_BUILTIN_RUNNER_H_
