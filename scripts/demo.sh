@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The README's first command: installs what is missing, builds everything in
-# build/, and runs Vantelorix with our transit-engine on the demo chart over
-# the whole of 2027, one sample a day. Leaves build/demo-table.csv, its
+# build/, and runs Vantelorix with the bundled engine inside it
+# (astrolog_commandline= builtin) on the demo chart over the whole of 2027,
+# one sample a day. Leaves build/demo-table.csv, its
 # report and summary, and the workbook build/demo-table.xlsx.
 set -euo pipefail
 cd "$(dirname "$0")/.."
