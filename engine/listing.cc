@@ -1,7 +1,10 @@
 #include "listing.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "chart_values.h"
 
@@ -61,11 +64,40 @@ std::string format_place(const ChartInfo& chart) {
   return text;
 }
 
-std::string sign_of_object(int object, const ObjectPosition& position) {
-  const char* sign = sign_abbreviation(position.longitude);
-  if (is_house_point(object) || position.speed > 0) return std::string("(") + sign + ")";
-  if (position.speed < 0) return std::string("[") + sign + "]";
-  return std::string("<") + sign + ">";
+// "(Aqu)" moving forward or a house point, "[Aqu]" retrograde, "<Aqu>"
+// standing still.
+void append_sign_of_object(int object, const ObjectPosition& position, std::string* text) {
+  bool forward = is_house_point(object) || position.speed > 0;
+  *text += forward ? '(' : position.speed < 0 ? '[' : '<';
+  *text += sign_abbreviation(position.longitude);
+  *text += forward ? ')' : position.speed < 0 ? ']' : '>';
+}
+
+// printf's "%*.*s": at most `width` characters, padded with blanks to
+// `width` on the left, or on the right when `left_aligned`.
+void append_field(std::string_view value, size_t width, bool left_aligned, std::string* text) {
+  value = value.substr(0, width);
+  if (!left_aligned) text->append(width - value.size(), ' ');
+  text->append(value);
+  if (left_aligned) text->append(width - value.size(), ' ');
+}
+
+// A listing has some fifty lines a day, and vantelorix's builtin asks for
+// thousands of listings a run: the numbers are written with to_chars,
+// which rounds as printf does, instead of through printf's machinery.
+void append_number(long value, size_t width, std::string* text) {
+  char digits[24];
+  auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  append_field(std::string_view(digits, end - digits), std::max(width, size_t(end - digits)),
+               false, text);
+}
+
+// printf's "%5.2f".
+void append_power(double power, std::string* text) {
+  char digits[64];
+  auto end = std::to_chars(digits, digits + sizeof digits, power, std::chars_format::fixed, 2).ptr;
+  append_field(std::string_view(digits, end - digits), std::max(size_t{5}, size_t(end - digits)),
+               false, text);
 }
 
 // "Con:  9   Opp:  4 ...", eight to a line.
@@ -105,24 +137,38 @@ std::string format_summary(const Settings& settings, const std::vector<Transit>&
 
 std::string format_orb(double degrees) {
   long total = static_cast<long>(std::floor(std::fabs(degrees) * 60));
-  char text[32];
-  std::snprintf(text, sizeof text, "%ld:%02ld'", total / 60, total % 60);
-  return text;
+  std::string text;
+  append_number(total / 60, 0, &text);
+  text += ':';
+  append_number(total % 60 / 10, 0, &text);
+  append_number(total % 10, 0, &text);
+  return text + "'";
 }
 
+// "%3d: trans %7.7s %s %s natal %s %-10.10s - %s %s - power: %5.2f%s"
 std::string format_transit_line(int rank, const Transit& transit,
                                 const ChartPositions& moving,
                                 const ChartPositions& natal) {
-  char text[192];
-  std::snprintf(text, sizeof text,
-                "%3d: trans %7.7s %s %s natal %s %-10.10s - %s %s - power: %5.2f%s", rank,
-                object_name(transit.transiting),
-                sign_of_object(transit.transiting, moving[transit.transiting]).c_str(),
-                aspect_code(transit.aspect),
-                sign_of_object(transit.natal, natal[transit.natal]).c_str(),
-                object_name(transit.natal), transit.word, format_orb(transit.offset).c_str(),
-                transit.power,
-                transit.transiting == transit.natal && transit.aspect == 1 ? " R" : "");
+  std::string text;
+  text.reserve(96);
+  append_number(rank, 3, &text);
+  text += ": trans ";
+  append_field(object_name(transit.transiting), 7, false, &text);
+  text += ' ';
+  append_sign_of_object(transit.transiting, moving[transit.transiting], &text);
+  text += ' ';
+  text += aspect_code(transit.aspect);
+  text += " natal ";
+  append_sign_of_object(transit.natal, natal[transit.natal], &text);
+  text += ' ';
+  append_field(object_name(transit.natal), 10, true, &text);
+  text += " - ";
+  text += transit.word;
+  text += ' ';
+  text += format_orb(transit.offset);
+  text += " - power: ";
+  append_power(transit.power, &text);
+  if (transit.transiting == transit.natal && transit.aspect == 1) text += " R";
   return text;
 }
 

@@ -45,6 +45,14 @@ TEST(FormatTransitLine, AstrologLayout) {
        "  4: trans     Sun (Pis) Squ natal (Tau) Ascendant  - neg 3:43' - power:  6.05"},
       {5, {1, 1, 18, 0.5, 1, "app"},
        "  5: trans     Sun (Pis) Con natal <Leo> Lilith     - app 0:30' - power:  1.00"},
+      // Written as printf's "%5.2f" writes them: a tie to the even digit, a
+      // negative power (negative weights), four digits before the point.
+      {6, {1, 1, 18, 0.5, 0.125, "app"},
+       "  6: trans     Sun (Pis) Con natal <Leo> Lilith     - app 0:30' - power:  0.12"},
+      {7, {1, 1, 18, 0.5, -8.899, "app"},
+       "  7: trans     Sun (Pis) Con natal <Leo> Lilith     - app 0:30' - power: -8.90"},
+      {100, {1, 1, 18, 10.25, 1234.5678, "app"},
+       "100: trans     Sun (Pis) Con natal <Leo> Lilith     - app 10:15' - power: 1234.57"},
   };
   for (const Case& c : cases) {
     if (c.transit.transiting == 3) moving[3] = {306.2, 1.2};
