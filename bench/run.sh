@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every benchmark of the project (none of them is part of the tests):
 # the per-day work, the whole run against its floor with one and with two
-# engine runs at a time, peak memory for one and ten years, the engine's
+# engine runs at a time, peak memory for one and ten years, builtin against
+# transit-engine processes, the engine's library call per day, the engine's
 # start against a do-nothing program, and the report and its workbook over
 # ten years.
 #   bash bench/run.sh [ROUNDS]
@@ -25,6 +26,14 @@ build-bench/whole_run_bench --rounds "$rounds" --parallel 2 --vantelorix build-b
 echo "== The same, with a floor that also removes the listing before each run"
 build-bench/whole_run_bench --rounds "$rounds" --vantelorix build-bench/vantelorix \
   --floor-removes-listing bench/ten-years.vxc
+
+echo "== builtin against transit-engine processes, ten years and one year (peak memory)"
+build-bench/whole_run_bench --rounds "$rounds" --builtin --vantelorix build-bench/vantelorix \
+  bench/ten-years.vxc
+build-bench/whole_run_bench --rounds "$rounds" --builtin --vantelorix build-bench/vantelorix \
+  bench/one-year.vxc
+echo "== The engine as a library, one day at a time"
+build-bench/engine_day_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 if [ -f bench/engine/run.sh ]; then
   echo "== Engine start against a do-nothing program"

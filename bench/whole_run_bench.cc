@@ -3,11 +3,16 @@
 // back by a minimal driver, each started directly and waited for. Both are
 // timed side by side, round after round, since on a noisy machine only the
 // ratio means something. Each vantelorix run also reports its peak resident
-// memory, and with --parallel N a run with N engine runs at a time is timed
-// against the run with one.
+// memory (VmHWM, polled), and with --parallel N a run
+// with N engine runs at a time is timed against the run with one.
+//
+// With --builtin the same configuration is run once as it is (one
+// transit-engine process per day) and once with "astrolog_commandline=
+// builtin" (the engine inside vantelorix), side by side in each round; the
+// tables must come out the same.
 //
 //   whole_run_bench [--rounds R] [--parallel N] [--vantelorix PATH]
-//                   [--floor-removes-listing] CONFIG
+//                   [--floor-removes-listing] [--builtin] CONFIG
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -67,7 +72,8 @@ int wait_for(pid_t pid) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-// VmHWM of a running process in kB, or 0.
+// VmHWM of a running process in kB, or 0. (The rusage of a child is no
+// help here: its peak keeps that of this process at the start.)
 long peak_kb(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   std::string line;
@@ -94,7 +100,7 @@ Timed time_vantelorix(const std::string& binary, const std::string& config) {
     while (!done) {
       long kb = peak_kb(pid);
       if (kb > peak) peak = kb;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
   });
   t.exit_code = wait_for(pid);
@@ -134,90 +140,157 @@ double time_floor(const std::vector<std::vector<std::string>>& commands, bool re
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-std::string with_parallel_runs(const std::string& config, unsigned n) {
-  std::ifstream in(config);
+std::string read_text(const std::string& path) {
+  std::ifstream in(path);
   std::stringstream text;
-  text << in.rdbuf() << "\nparallel_runs= " << n << "\n";
-  std::string path = "/tmp/whole_run_bench-" + std::to_string(getpid()) + ".vxc";
-  std::ofstream(path) << text.str();
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string write_temp_config(const std::string& text, const char* what) {
+  std::string path =
+      "/tmp/whole_run_bench-" + std::string(what) + "-" + std::to_string(getpid()) + ".vxc";
+  std::ofstream(path) << text;
   return path;
 }
 
-}  // namespace
+std::string with_parallel_runs(const std::string& config, unsigned n) {
+  return write_temp_config(read_text(config) + "\nparallel_runs= " + std::to_string(n) + "\n",
+                           "parallel");
+}
 
-int main(int argc, char** argv) {
+// The configuration with the engine inside vantelorix as its program, and
+// its table beside the original's, so that the two can be compared.
+std::string with_builtin(const std::string& config, std::string* builtin_table) {
+  std::istringstream in(read_text(config));
+  std::string line, text;
+  while (std::getline(in, line)) {
+    if (line.rfind("astrolog_commandline=", 0) == 0) line = "astrolog_commandline= builtin";
+    if (line.rfind("vantelorix_output= ", 0) == 0) {
+      *builtin_table = line.substr(19) + ".builtin.csv";
+      line = "vantelorix_output= " + *builtin_table;
+    }
+    text += line + "\n";
+  }
+  return write_temp_config(text, "builtin");
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+struct Options {
   int rounds = 3;
   unsigned parallel = 0;
   std::string binary = "build/vantelorix";
   std::string config;
   bool remove_listing = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    if (arg == "--rounds" && i + 1 < argc) {
-      rounds = std::atoi(argv[++i]);
-    } else if (arg == "--parallel" && i + 1 < argc) {
-      parallel = static_cast<unsigned>(std::atoi(argv[++i]));
-    } else if (arg == "--floor-removes-listing") {
-      remove_listing = true;
-    } else if (arg == "--vantelorix" && i + 1 < argc) {
-      binary = argv[++i];
-    } else {
-      config = arg;
-    }
-  }
-  if (config.empty()) {
-    fprintf(stderr,
-            "usage: whole_run_bench [--rounds R] [--parallel N] [--vantelorix PATH] "
-            "[--floor-removes-listing] CONFIG\n");
-    return 2;
-  }
-  common::RealFileSystem fs;
-  std::string text;
-  if (!fs.read_file(config, &text)) {
-    fprintf(stderr, "cannot read %s\n", config.c_str());
-    return 2;
-  }
-  Settings settings;
-  StringConsole quiet;
-  read_configuration(text, config, &settings, &quiet, &fs);
-  finish_configuration(&settings, &quiet);
-  auto commands = floor_commands(settings);
-  printf("%s: %zu engine runs per whole run\n", config.c_str(), commands.size());
-  std::string parallel_config = parallel > 1 ? with_parallel_runs(config, parallel) : "";
+  bool builtin = false;
+};
 
+// Rounds of vantelorix against the floor (and N runs at a time against one).
+void floor_rounds(const Options& o, const Settings& settings) {
+  auto commands = floor_commands(settings);
+  printf("%s: %zu engine runs per whole run\n", o.config.c_str(), commands.size());
+  std::string parallel_config = o.parallel > 1 ? with_parallel_runs(o.config, o.parallel) : "";
   std::vector<double> ratios, parallel_ratios;
-  for (int round = 1; round <= rounds; ++round) {
+  for (int round = 1; round <= o.rounds; ++round) {
     // Alternate which goes first, so that neither always meets a warm or a
     // cold machine.
     Timed run;
     double floor = 0;
-    if (round % 2 == 1) {
-      run = time_vantelorix(binary, config);
-      floor = time_floor(commands, remove_listing);
-    } else {
-      floor = time_floor(commands, remove_listing);
-      run = time_vantelorix(binary, config);
-    }
+    if (round % 2 == 1) run = time_vantelorix(o.binary, o.config);
+    floor = time_floor(commands, o.remove_listing);
+    if (round % 2 == 0) run = time_vantelorix(o.binary, o.config);
     ratios.push_back(run.seconds / floor);
     printf("round %d: vantelorix %.2f s (exit %d, peak %.1f MB), floor %.2f s, ratio %.3f", round,
            run.seconds, run.exit_code, run.peak_kb / 1024.0, floor, run.seconds / floor);
     if (!parallel_config.empty()) {
-      Timed par = time_vantelorix(binary, parallel_config);
+      Timed par = time_vantelorix(o.binary, parallel_config);
       parallel_ratios.push_back(par.seconds / run.seconds);
-      printf("; %u at a time %.2f s (exit %d), against one at a time %.3f", parallel,
+      printf("; %u at a time %.2f s (exit %d), against one at a time %.3f", o.parallel,
              par.seconds, par.exit_code, par.seconds / run.seconds);
     }
     printf("\n");
     fflush(stdout);
   }
-  auto median = [](std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-  };
   printf("median ratio to the floor: %.3f\n", median(ratios));
-  if (!parallel_ratios.empty()) {
-    printf("median ratio of %u at a time to one at a time: %.3f\n", parallel, median(parallel_ratios));
-  }
+  if (!parallel_ratios.empty())
+    printf("median ratio of %u at a time to one at a time: %.3f\n", o.parallel,
+           median(parallel_ratios));
   if (!parallel_config.empty()) unlink(parallel_config.c_str());
+}
+
+// Rounds of builtin against transit-engine processes, same configuration.
+void builtin_rounds(const Options& o, const Settings& settings) {
+  std::string builtin_table;
+  std::string builtin_config = with_builtin(o.config, &builtin_table);
+  printf("%s: one transit-engine process per day against builtin\n", o.config.c_str());
+  std::vector<double> ratios;
+  for (int round = 1; round <= o.rounds; ++round) {
+    Timed process, builtin;
+    if (round % 2 == 1) process = time_vantelorix(o.binary, o.config);
+    builtin = time_vantelorix(o.binary, builtin_config);
+    if (round % 2 == 0) process = time_vantelorix(o.binary, o.config);
+    bool same = read_text(builtin_table) == read_text(settings.vantelorix_output);
+    ratios.push_back(builtin.seconds / process.seconds);
+    printf("round %d: processes %.2f s (exit %d, peak %.1f MB), builtin %.3f s (exit %d, "
+           "peak %.1f MB), ratio %.4f, tables %s\n",
+           round, process.seconds, process.exit_code, process.peak_kb / 1024.0, builtin.seconds,
+           builtin.exit_code, builtin.peak_kb / 1024.0, builtin.seconds / process.seconds,
+           same ? "the same" : "DIFFER");
+    fflush(stdout);
+  }
+  printf("median ratio of builtin to processes: %.4f\n", median(ratios));
+  unlink(builtin_config.c_str());
+  unlink(builtin_table.c_str());
+}
+
+bool parse_options(int argc, char** argv, Options* o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--rounds" && i + 1 < argc) {
+      o->rounds = std::atoi(argv[++i]);
+    } else if (arg == "--parallel" && i + 1 < argc) {
+      o->parallel = static_cast<unsigned>(std::atoi(argv[++i]));
+    } else if (arg == "--floor-removes-listing") {
+      o->remove_listing = true;
+    } else if (arg == "--builtin") {
+      o->builtin = true;
+    } else if (arg == "--vantelorix" && i + 1 < argc) {
+      o->binary = argv[++i];
+    } else {
+      o->config = arg;
+    }
+  }
+  return !o->config.empty() && o->rounds > 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!parse_options(argc, argv, &options)) {
+    fprintf(stderr,
+            "usage: whole_run_bench [--rounds R] [--parallel N] [--vantelorix PATH] "
+            "[--floor-removes-listing] [--builtin] CONFIG\n");
+    return 2;
+  }
+  common::RealFileSystem fs;
+  std::string text;
+  if (!fs.read_file(options.config, &text)) {
+    fprintf(stderr, "cannot read %s\n", options.config.c_str());
+    return 2;
+  }
+  Settings settings;
+  StringConsole quiet;
+  read_configuration(text, options.config, &settings, &quiet, &fs);
+  finish_configuration(&settings, &quiet);
+  if (options.builtin) {
+    builtin_rounds(options, settings);
+  } else {
+    floor_rounds(options, settings);
+  }
   return 0;
 }
