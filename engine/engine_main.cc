@@ -9,16 +9,15 @@
 #include "engine.h"
 #include "engine_program.h"
 #include "ephemeris.h"
+#include "version.h"
 
 namespace {
 
-constexpr const char* kVersion = "0.9.1";
-
 void print_version() {
   std::printf(
-      "transit-engine %s (Vantelorix)\n"
+      "transit-engine %s\n"
       "Swiss Ephemeris %s, under the GNU Affero General Public License 3.0 (AGPL-3.0)\n",
-      kVersion, transit_engine::ephemeris_library_version().c_str());
+      common::kVersion, transit_engine::ephemeris_library_version().c_str());
 }
 
 // Astrolog takes -h for help as well; /? is the DOS habit.
