@@ -117,8 +117,8 @@ std::vector<std::vector<std::string>> floor_commands(const Settings& s) {
   auto pass = [&](const std::string& first, const std::string& second) {
     Date date = s.start;
     while (!end_reached(date, s.end)) {
-      commands.push_back(split_command_line(
-          astrolog_command_line(s.commandline, first, second, date, s.astrolog_output)));
+      commands.push_back(
+          astrolog_arguments(s.commandline, first, second, date, s.astrolog_output));
       advance_by_interval(&date, s.end, s.interval);
     }
   };

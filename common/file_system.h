@@ -39,6 +39,9 @@ class FileSystem {
                                                            std::string* temp_path) = 0;
   /// Moves `from` to `to`, replacing `to`. False on failure.
   virtual bool rename_file(const std::string& from, const std::string& to) = 0;
+  /// How a line ends in the text files of this platform: LF, or CR LF on
+  /// Windows, where users open the tables in programs that expect it.
+  virtual std::string_view text_line_end() const { return "\n"; }
 };
 
 /// The machine's own file system.
@@ -51,6 +54,7 @@ class RealFileSystem : public FileSystem {
   std::unique_ptr<WritableFile> create_temp_beside(const std::string& target,
                                                    std::string* temp_path) override;
   bool rename_file(const std::string& from, const std::string& to) override;
+  std::string_view text_line_end() const override;
 };
 
 }  // namespace common

@@ -13,6 +13,22 @@ ReplacingFile::OpenResult ReplacingFile::open() {
   return OpenResult::kOpen;
 }
 
+void ReplacingFile::write(std::string_view text) {
+  std::string_view line_end = fs_->text_line_end();
+  if (content_ == Content::kBinary || line_end == "\n") {
+    file_->write(text);
+    return;
+  }
+  size_t start = 0;
+  for (size_t newline = text.find('\n'); newline != std::string_view::npos;
+       newline = text.find('\n', start)) {
+    file_->write(text.substr(start, newline - start));
+    file_->write(line_end);
+    start = newline + 1;
+  }
+  file_->write(text.substr(start));
+}
+
 ReplacingFile::CommitResult ReplacingFile::commit() {
   bool closed = file_->close();
   file_.reset();

@@ -21,15 +21,19 @@ class ReplacingFile {
  public:
   enum class OpenResult { kOpen, kNotRegular, kCannotCreate };
   enum class CommitResult { kDone, kWriteFailed, kRenameFailed };
+  /// Text is written with the platform's line ends (see
+  /// FileSystem::text_line_end()); binary contents byte for byte.
+  enum class Content { kText, kBinary };
 
-  ReplacingFile(FileSystem* fs, std::string target) : fs_(fs), target_(std::move(target)) {}
+  ReplacingFile(FileSystem* fs, std::string target, Content content = Content::kText)
+      : fs_(fs), target_(std::move(target)), content_(content) {}
   ~ReplacingFile() { discard(); }
   ReplacingFile(const ReplacingFile&) = delete;
   ReplacingFile& operator=(const ReplacingFile&) = delete;
 
   /// Creates the temporary file.
   OpenResult open();
-  void write(std::string_view text) { file_->write(text); }
+  void write(std::string_view text);
   /// Closes the temporary file (flushed to the disk) and renames it over the
   /// target. After kWriteFailed the temporary file is gone; after
   /// kRenameFailed it is still there, complete, for the caller to keep()
@@ -47,6 +51,7 @@ class ReplacingFile {
  private:
   FileSystem* fs_;
   std::string target_;
+  Content content_;
   std::string temp_path_;
   std::unique_ptr<WritableFile> file_;
 };

@@ -52,6 +52,33 @@ TEST_F(ReplacingFileTest, ReplacesTheTargetAndLeavesNoTemporaryFile) {
   EXPECT_EQ(files_in_dir(), 1u);
 }
 
+// The file system of a platform whose text lines end with CR LF.
+struct CrLfFileSystem : RealFileSystem {
+  std::string_view text_line_end() const override { return "\r\n"; }
+};
+
+TEST_F(ReplacingFileTest, TextGetsThePlatformsLineEndsAndBinaryStaysAsItIs) {
+  struct Case {
+    ReplacingFile::Content content;
+    const char* written;
+    const char* file;
+  } cases[] = {
+      {ReplacingFile::Content::kText, "Date;\n1.1.2027;7,50;\n", "Date;\r\n1.1.2027;7,50;\r\n"},
+      {ReplacingFile::Content::kText, "no line end", "no line end"},
+      {ReplacingFile::Content::kText, "\n\n", "\r\n\r\n"},
+      {ReplacingFile::Content::kBinary, "PK\n\r\n\x1A", "PK\n\r\n\x1A"},
+  };
+  CrLfFileSystem crlf;
+  std::string path = (dir_ / "out").string();
+  for (const Case& c : cases) {
+    ReplacingFile file(&crlf, path, c.content);
+    ASSERT_EQ(file.open(), ReplacingFile::OpenResult::kOpen);
+    file.write(c.written);
+    ASSERT_EQ(file.commit(), ReplacingFile::CommitResult::kDone);
+    EXPECT_EQ(slurp(path), c.file) << c.written;
+  }
+}
+
 TEST_F(ReplacingFileTest, OpenFileDoesNotTouchTheTargetUntilCommitted) {
   std::string path = (dir_ / "summary.csv").string();
   ASSERT_TRUE(write_whole(path, "old"));
@@ -72,6 +99,8 @@ TEST_F(ReplacingFileTest, FailsWhenTheFolderIsMissing) {
   EXPECT_EQ(file.temp_path(), "");
 }
 
+#ifndef _WIN32
+// Windows has its own case in file_system_win32_test.cc.
 TEST_F(ReplacingFileTest, RefusesATargetThatIsNoRegularFile) {
   std::string fifo = (dir_ / "pipe").string();
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
@@ -87,6 +116,7 @@ TEST_F(ReplacingFileTest, RefusesATargetThatIsNoRegularFile) {
   EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the FIFO is still a FIFO";
   EXPECT_EQ(files_in_dir(), 1u);
 }
+#endif
 
 TEST_F(ReplacingFileTest, KeepsTheCompleteFileWhenAskedAfterAFailedRename) {
   // A folder of the target's name that is not empty cannot be replaced by a

@@ -1,7 +1,9 @@
 // Splitting a whole text file into lines, the one way every reader of the
 // tool does it: a line ends at LF, and a CR directly before the LF belongs
 // to the line end (files written on Windows read like any other). A CR
-// anywhere else stays in the line. The last line may have no line end.
+// anywhere else stays in the line. The last line may have no line end. A
+// UTF-8 byte order mark, which Windows editors put at the start of a file,
+// is not part of the first line.
 #ifndef VANTELORIX_COMMON_TEXT_LINES_H_
 #define VANTELORIX_COMMON_TEXT_LINES_H_
 
@@ -18,7 +20,9 @@ struct TextLine {
 /// Walks the lines of a text held elsewhere; no line is copied.
 class TextLines {
  public:
-  explicit TextLines(std::string_view text) : text_(text) {}
+  explicit TextLines(std::string_view text) : text_(text) {
+    if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
+  }
 
   /// The next line, or false after the last.
   bool next(TextLine* line) {

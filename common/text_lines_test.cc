@@ -33,6 +33,9 @@ TEST(TextLinesTest, OneTreatmentOfLineEnds) {
       {"a\r\nb\r", "a| b\r "},
       {"a\rb\n", "a\rb| "},
       {"\n\r\n", "| | "},
+      {"\xEF\xBB\xBF#a\r\nb", "#a| b "},
+      {"\xEF\xBB\xBF", ""},
+      {"a\n\xEF\xBB\xBF", "a| \xEF\xBB\xBF "},  // only at the start of the file
   };
   for (const Case& c : cases) {
     EXPECT_EQ(lines_of(c.text), c.lines) << '"' << c.text << '"';

@@ -1,8 +1,5 @@
 #include "engine_program.h"
 
-#include <unistd.h>
-
-#include <climits>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -15,7 +12,8 @@ namespace {
 // The listing is a scratch file that vantelorix reads at once and that the
 // next day replaces: plain writing, without the safe replace of the table.
 bool write_whole_file(const std::string& path, const std::string& text) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
+  // Text mode: on Windows the listing's lines end with CR LF, as Astrolog's.
+  std::FILE* file = std::fopen(path.c_str(), "w");
   if (!file) return false;
   bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
   ok = std::fclose(file) == 0 && ok;
@@ -24,15 +22,6 @@ bool write_whole_file(const std::string& path, const std::string& text) {
 }
 
 }  // namespace
-
-std::string running_program_folder() {
-  char path[PATH_MAX];
-  ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (length <= 0) return "";
-  std::string full(path, static_cast<size_t>(length));
-  size_t slash = full.rfind('/');
-  return slash == std::string::npos ? "" : full.substr(0, slash == 0 ? 1 : slash);
-}
 
 std::unique_ptr<EngineContext> program_context(const std::string& program_folder) {
   auto read_whole_file = [](const std::string& path) -> std::optional<std::string> {

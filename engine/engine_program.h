@@ -13,12 +13,9 @@
 #include <string>
 
 #include "engine.h"
+#include "program_files.h"
 
 namespace transit_engine {
-
-/// The folder of the running program, where Astrolog looks first for its
-/// settings file and for relative -i files; empty when unknown.
-std::string running_program_folder();
 
 /// A context that reads the disk as a program in `program_folder` does.
 std::unique_ptr<EngineContext> program_context(const std::string& program_folder);

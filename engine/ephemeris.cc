@@ -5,6 +5,7 @@
 #include <swephexp.h>
 
 #include "chart_values.h"
+#include "program_files.h"
 
 namespace transit_engine {
 namespace {
@@ -59,7 +60,8 @@ std::string ephemeris_library_version() {
 
 Ephemeris::Ephemeris() {
   // A null path lets the library honour SE_EPHE_PATH, then its default.
-  swe_set_ephe_path(nullptr);
+  std::string folder = ephemeris_folder();
+  swe_set_ephe_path(folder.empty() ? nullptr : folder.c_str());
 }
 
 Ephemeris::~Ephemeris() { swe_close(); }

@@ -3,10 +3,10 @@
 // four main asteroids, the nodes and Lilith, and the points that come from
 // the houses (Ascendant, Midheaven, Vertex, East Point, Fortune).
 //
-// The library reads its data files from SE_EPHE_PATH or Debian's default
-// folder, and falls back on its built-in analytical ephemeris when they are
-// missing. It keeps its open files and what it last read from them in state
-// of the calling thread (Debian builds it with thread-local storage); one
+// The library reads its data files from SE_EPHE_PATH or the folder of
+// program_files.h, and falls back on its built-in analytical ephemeris when
+// they are missing. It keeps its open files and what it last read from them
+// in state of the calling thread (built with thread-local storage); one
 // Ephemeris object owns that state for its lifetime and closes it at the
 // end, so it is made, used and destroyed on one thread, and a caller that
 // computes many charts keeps one open.

@@ -35,6 +35,9 @@ TEST(SplitSwitchText, PastedFiles) {
        {{"-A", "5"}, {"-R"}, {"-YC"}}},
       {"values stay on their line", "-Ao 1\n7\n", {{"-Ao", "1"}, {"7"}}},
       {"empty text", "", {}},
+      {"byte order mark of a file saved on Windows, before the header",
+       "\xEF\xBB\xBF@0102 ; Chart\r\n/zi \"M\xC3\xA4rz\"\r\n",
+       {{"@0102"}, {"/zi", "M\xC3\xA4rz"}}},
   };
   for (const auto& c : cases) EXPECT_EQ(split_switch_text(c.text), c.expected) << c.what;
 }

@@ -98,7 +98,9 @@ std::optional<Options> parse_command_line(const std::vector<std::string>& args,
 }
 
 std::string default_report_path(const std::string& table_path) {
-  return std::filesystem::path(table_path).replace_extension(".html").string();
+  // Paths are UTF-8; on Windows a path made from a plain string would read
+  // them in the local code page.
+  return std::filesystem::u8path(table_path).replace_extension(".html").u8string();
 }
 
 }  // namespace report

@@ -21,7 +21,9 @@ const char kProgram[] = "vantelorix-report: ";
 // Writing the report over the table would lose the table.
 bool same_file(const std::string& a, const std::string& b) {
   std::error_code ec;
-  return fs::equivalent(a, b, ec) && !ec;
+  // UTF-8 paths, not the local code page's (which a plain string means to
+  // Windows).
+  return fs::equivalent(fs::u8path(a), fs::u8path(b), ec) && !ec;
 }
 
 // The outputs the options ask for cannot all be written: says why.
@@ -113,14 +115,14 @@ bool commit(common::ReplacingFile* file, std::ostream& err) {
 bool write_outputs(const Options& options, const Table& table,
                    const std::vector<Window>& windows, common::FileSystem* fs,
                    std::ostream& err) {
-  std::string source_name = fs::path(options.table_path).filename().string();
+  std::string source_name = fs::u8path(options.table_path).filename().u8string();
   common::ReplacingFile html(fs, options.report_path);
   if (!stage(&html, html_report(table, windows, source_name), err)) return false;
   common::ReplacingFile csv(fs, options.csv_path);
   if (!options.csv_path.empty() && !stage(&csv, summary_csv(table, windows), err)) {
     return false;
   }
-  common::ReplacingFile book(fs, options.xlsx_path);
+  common::ReplacingFile book(fs, options.xlsx_path, common::ReplacingFile::Content::kBinary);
   if (!options.xlsx_path.empty() && !stage_workbook(&book, table, windows, err)) {
     return false;
   }

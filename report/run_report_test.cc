@@ -34,6 +34,13 @@ class RunReportTest : public ::testing::Test {
     s << in.rdbuf();
     return s.str();
   }
+  // A text output with its line ends as LF: on Windows they are CR LF.
+  std::string read_text(const char* name) const {
+    std::string text = read_back(name);
+    for (size_t cr = text.find("\r\n"); cr != std::string::npos; cr = text.find("\r\n", cr))
+      text.erase(cr, 1);
+    return text;
+  }
   int run(const std::vector<std::string>& args) {
     std::string error;
     std::optional<Options> options = parse_command_line(args, &error);
@@ -53,7 +60,7 @@ TEST_F(RunReportTest, WritesReportAndSummary) {
         "Date;\"tSun Con nMoo\";\r\n3.1.2000;7,50;\r\n4.1.2000;8,10;\r\n5.1.2000;0,00;\r\n");
   ASSERT_EQ(run({path_of("chart.csv"), "--csv", path_of("sum.csv")}), 0) << err_.str();
   EXPECT_NE(read_back("chart.html").find("<svg class=\"chart overview\""), std::string::npos);
-  EXPECT_EQ(read_back("sum.csv"),
+  EXPECT_EQ(read_text("sum.csv"),
             "Transit;First day;Peak day;Peak power;Last day;Sampled days;Cut off;\n"
             "\"tSun Con nMoo\";3.1.2000;4.1.2000;8,10;4.1.2000;2;start;\n");
   EXPECT_EQ(out_.str(), "Report: " + path_of("chart.html") +
@@ -106,8 +113,21 @@ TEST_F(RunReportTest, BadTableLeavesTheOldWorkbook) {
       << "no report and no temporary files";
 }
 
+#ifdef _WIN32
+// Windows has no FIFOs in folders, but device names that exist in every one.
+const char kSpecialName[] = "nul";
+const char kDevice[] = "CON";
+const int kFilesBesideTheSpecial = 1;
+#else
+const char kSpecialName[] = "pipe";
+const char kDevice[] = "/dev/null";
+const int kFilesBesideTheSpecial = 2;
+#endif
+
 TEST_F(RunReportTest, RefusesWhatCannotWork) {
   write_file("chart.csv", "Date;\n");
+  const std::string special = path_of(kSpecialName);
+  const std::string device = kDevice;
   struct Case {
     std::vector<std::string> args;
     std::string error;
@@ -121,11 +141,12 @@ TEST_F(RunReportTest, RefusesWhatCannotWork) {
            path_of("chart.html") + "\n"},
       {{path_of("chart.csv"), "-o", path_of("no/such/folder.html")},
        "vantelorix-report: cannot create "},
-      {{path_of("chart.csv"), "-o", path_of("pipe")},
-       "vantelorix-report: refusing to write " + path_of("pipe") +
+      {{path_of("chart.csv"), "-o", special},
+       "vantelorix-report: refusing to write " + special +
            ": it exists and is not a regular file\n"},
-      {{path_of("chart.csv"), "--csv", "/dev/null"},
-       "vantelorix-report: refusing to write /dev/null: it exists and is not a regular file\n"},
+      {{path_of("chart.csv"), "--csv", device},
+       "vantelorix-report: refusing to write " + device +
+           ": it exists and is not a regular file\n"},
       {{path_of("chart.csv"), "--xlsx", path_of("chart.csv")},
        "vantelorix-report: refusing to write " + path_of("chart.csv") +
            " over the table it is made from\n"},
@@ -136,18 +157,23 @@ TEST_F(RunReportTest, RefusesWhatCannotWork) {
        "vantelorix-report: the workbook and the summary cannot both be " + path_of("s") + "\n"},
       {{path_of("chart.csv"), "--xlsx", path_of("no/such/book.xlsx")},
        "vantelorix-report: cannot create a file beside " + path_of("no/such/book.xlsx") + "\n"},
-      {{path_of("chart.csv"), "--xlsx", path_of("pipe")},
-       "vantelorix-report: refusing to write " + path_of("pipe") +
+      {{path_of("chart.csv"), "--xlsx", special},
+       "vantelorix-report: refusing to write " + special +
            ": it exists and is not a regular file\n"},
   };
-  ASSERT_EQ(mkfifo(path_of("pipe").c_str(), 0600), 0);
+#ifndef _WIN32
+  ASSERT_EQ(mkfifo(special.c_str(), 0600), 0);
+#endif
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.args), 1) << c.error;
     EXPECT_EQ(err_.str().substr(0, c.error.size()), c.error);
   }
   EXPECT_EQ(read_back("chart.csv"), "Date;\n");
-  EXPECT_TRUE(fs::is_fifo(path_of("pipe"))) << "the FIFO is still a FIFO";
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2)
+#ifndef _WIN32
+  EXPECT_TRUE(fs::is_fifo(special)) << "the FIFO is still a FIFO";
+#endif
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()),
+            kFilesBesideTheSpecial)
       << "no report and no temporary file beside the FIFO";
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: first a normal build, then the same
-# tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+# tests under AddressSanitizer and UndefinedBehaviorSanitizer, then the
+# fuzzers, then the Windows build under wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-tests.sh
@@ -16,3 +17,6 @@ cmake --build build-asan -j "$jobs"
 
 # Fuzz the configuration, listing and calendar readers for a bounded time each.
 bash fuzz/run.sh "${VX_FUZZ_SECONDS:-60}" build-fuzz
+
+# The Windows build under wine: unit tests, the zip's demo, the programs.
+bash scripts/test-windows.sh build

@@ -1,7 +1,5 @@
 #include "builtin_runner.h"
 
-#include <signal.h>
-
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -12,6 +10,7 @@
 
 #include "engine.h"
 #include "engine_program.h"
+#include "interrupt.h"
 
 namespace vantelorix {
 namespace {
@@ -81,13 +80,11 @@ class ThreadRunner : public CommandRunner {
 ThreadRunner::ThreadRunner(unsigned threads) {
   // Interrupts are for the main thread: the handler must not run on a
   // worker while the main thread holds them back around a critical step.
-  sigset_t interrupts, old_mask;
-  sigemptyset(&interrupts);
-  sigaddset(&interrupts, SIGINT);
-  sigaddset(&interrupts, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &interrupts, &old_mask);
+  // A new thread starts with its maker's signal mask, so the workers are
+  // made while interrupts are held. (Windows runs its handler on a thread
+  // of its own.)
+  InterruptsHeld held;
   for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
-  pthread_sigmask(SIG_SETMASK, &old_mask, nullptr);
 }
 
 ThreadRunner::~ThreadRunner() {

@@ -5,6 +5,7 @@
 #ifndef VANTELORIX_COMMAND_RUNNER_H_
 #define VANTELORIX_COMMAND_RUNNER_H_
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,14 +21,21 @@ class CommandRunner {
   virtual ProcessEnd wait(int job) = 0;
 };
 
-/// Splits a command line on blanks into the program and its arguments.
-std::vector<std::string> split_command_line(const std::string& command_line);
-
 /// Runs programs as child processes of this one.
 class ProcessRunner : public CommandRunner {
  public:
   bool start(const std::vector<std::string>& argv, int* job, std::string* error) override;
   ProcessEnd wait(int job) override;
+
+#ifdef _WIN32
+ private:
+  // The handles of each run under way, by its job number.
+  struct Run {
+    void* process;
+    void* job;
+  };
+  std::map<int, Run> processes_;
+#endif
 };
 
 #endif  // VANTELORIX_COMMAND_RUNNER_H_

@@ -28,10 +28,14 @@ bool scan_float_value(std::string_view line, float* value) {
   return !cursor.at_end() && scan_float(&cursor, value) != NumberScan::kNone;
 }
 
+// A value in double quotes is one value, blanks included, so that paths
+// such as C:\Program Files\... can be given; the quotes are not part of it.
+// Without its closing quote a value is a word like any other.
 bool scan_text(std::string_view line, std::string* value) {
   TextCursor cursor = value_cursor(line);
   std::string_view word;
-  if (cursor.at_end() || !cursor.word(&word)) return false;
+  if (cursor.at_end()) return false;
+  if (!cursor.quoted(&word) && !cursor.word(&word)) return false;
   value->assign(word);
   return true;
 }

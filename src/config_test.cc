@@ -22,6 +22,7 @@ Read read(const std::string& text) {
   fs.files["astrolog.exe"] = "";
   fs.files["chart.dat"] = "";
   fs.files["1Tri.dat"] = "";
+  fs.files["C:\\Program Files\\Astrolog\\astrolog.exe"] = "";
   StringConsole console;
   try {
     read_configuration(text, "my.vxc", &r.settings, &console, &fs);
@@ -69,6 +70,44 @@ TEST(ConfigTest, EchoOfEachLine) {
       {"\n", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(read(c.line).echo, c.echo) << c.line;
+}
+
+TEST(ConfigTest, QuotedValuesAreOneValueWithoutTheirQuotes) {
+  struct Case {
+    const char* line;
+    std::string Settings::*setting;
+    const char* value;
+    const char* echo;
+  } cases[] = {
+      {"astrolog_commandline= \"C:\\Program Files\\Astrolog\\astrolog.exe\"\r\n",
+       &Settings::commandline, "C:\\Program Files\\Astrolog\\astrolog.exe",
+       "Commandline: C:\\Program Files\\Astrolog\\astrolog.exe\n"},
+      {"vantelorix_output= \"Transite M\xC3\xA4rz 2027.csv\"\n", &Settings::vantelorix_output,
+       "Transite M\xC3\xA4rz 2027.csv", "Vantelorix output: Transite M\xC3\xA4rz 2027.csv\n"},
+      {"astrolog_output= \"\"\n", &Settings::astrolog_output, "", "Astrolog output: \n"},
+      // Unquoted, a value is one word, as it always was.
+      {"vantelorix_output= Transite M\xC3\xA4rz.csv\n", &Settings::vantelorix_output,
+       "Transite", "Vantelorix output: Transite\n"},
+      {"vantelorix_output= t.csv \"x y\"\n", &Settings::vantelorix_output, "t.csv",
+       "Vantelorix output: t.csv\n"},
+      // Without its closing quote, a quote is part of the word.
+      {"vantelorix_output= \"open end.csv\n", &Settings::vantelorix_output, "\"open",
+       "Vantelorix output: \"open\n"},
+  };
+  for (const Case& c : cases) {
+    Read r = read(c.line);
+    EXPECT_EQ(r.settings.*c.setting, c.value) << c.line;
+    EXPECT_EQ(r.echo, c.echo) << c.line;
+    EXPECT_EQ(r.failure, "") << c.line;
+  }
+}
+
+// Files saved by Windows editors: CR LF line ends and a byte order mark.
+TEST(ConfigTest, ByteOrderMarkAndCrLf) {
+  Read r = read("\xEF\xBB\xBF# natal_sun= 1\r\nnatal_moo= 1\r\nvantelorix_output= t.csv\r\n");
+  EXPECT_EQ(r.settings.nplanets, 0x2u) << "the first line is a comment";
+  EXPECT_EQ(r.settings.vantelorix_output, "t.csv");
+  EXPECT_EQ(r.echo, "N moon  : 1   Vantelorix output: t.csv\n");
 }
 
 TEST(ConfigTest, Settings) {

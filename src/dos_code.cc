@@ -160,8 +160,10 @@ void Run::run_pass(int mode) {
   const std::string& second_file = mode == kRowMode ? s_.input_data : s_.astrolog_datfile;
   RunPool pool(runner_, env_.fs, CalendarWalk{s_.start, s_.end, s_.interval}, slots_,
                s_.astrolog_output, [&](const Date& date, const std::string& listing) {
-                 return split_command_line(astrolog_command_line(
-                     s_.commandline, first_file, second_file, date, listing));
+                 // A list, never one line split again: a path with blanks
+                 // stays one argument.
+                 return astrolog_arguments(s_.commandline, first_file, second_file, date,
+                                           listing);
                });
   ProgressBar progress(counter_);
   while (pool.next(&day_run_)) {
@@ -229,14 +231,24 @@ void pause_for_return(Console* console, const std::string& prompt) {
 
 }  // namespace
 
+std::vector<std::string> astrolog_arguments(const std::string& commandline,
+                                            const std::string& first_file,
+                                            const std::string& second_file, const Date& date,
+                                            const std::string& listing) {
+  auto number = [](uint32_t value) { return string_printf("%d", static_cast<int32_t>(value)); };
+  return {commandline, "-i", first_file, "-i", second_file, "-T", number(date.month),
+          number(date.day), number(date.year), "-R", "-os", listing};
+}
+
 std::string astrolog_command_line(const std::string& commandline, const std::string& first_file,
                                   const std::string& second_file, const Date& date,
                                   const std::string& listing) {
-  std::string date_string = string_printf("-T %d %d %d", static_cast<int32_t>(date.month),
-                                          static_cast<int32_t>(date.day),
-                                          static_cast<int32_t>(date.year));
-  return commandline + " -i " + first_file + " -i " + second_file + " " + date_string +
-         " -R -os " + listing;
+  std::string line;
+  for (const std::string& word :
+       astrolog_arguments(commandline, first_file, second_file, date, listing)) {
+    line += (line.empty() ? "" : " ") + word;
+  }
+  return line;
 }
 
 int vantelorix_main(int argc, const char* const* argv, const RunEnv& env) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calendar.h"
 
@@ -33,8 +34,14 @@ struct RunEnv {
 /// Runs the program with its command line; returns the exit code.
 int vantelorix_main(int argc, const char* const* argv, const RunEnv& env);
 
-/// The command line of a sampled day. The pre-scan pass names the input
-/// data first, the table pass the Astrolog data file first.
+/// The program and arguments of a sampled day's run. The pre-scan pass
+/// names the input data first, the table pass the Astrolog data file first.
+std::vector<std::string> astrolog_arguments(const std::string& commandline,
+                                            const std::string& first_file,
+                                            const std::string& second_file, const Date& date,
+                                            const std::string& listing);
+
+/// The same as one line, the words joined by blanks, as the user reads it.
 std::string astrolog_command_line(const std::string& commandline, const std::string& first_file,
                                   const std::string& second_file, const Date& date,
                                   const std::string& listing);

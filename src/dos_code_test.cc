@@ -21,6 +21,17 @@ TEST(DosCodeTest, CommandLinesOfBothPasses) {
             "astrolog.exe -i astrolog.dat -i chart.dat -T 1 3 2000 -R -os out.txt");
 }
 
+// Paths with blanks reach the program as single arguments.
+TEST(DosCodeTest, ArgumentsAreAListNotALine) {
+  Date day{3, 1, 2000};
+  std::vector<std::string> expected = {
+      "C:\\Program Files\\Astrolog\\astrolog.exe", "-i", "Mira Example.dat", "-i",
+      "astrolog.as", "-T", "1", "3", "2000", "-R", "-os", "Liste M\xC3\xA4rz.txt"};
+  EXPECT_EQ(astrolog_arguments("C:\\Program Files\\Astrolog\\astrolog.exe", "Mira Example.dat",
+                               "astrolog.as", day, "Liste M\xC3\xA4rz.txt"),
+            expected);
+}
+
 // A run on the fakes: the configuration is in the fake file system and the
 // fake program writes `listing` for every day.
 struct FakeRun {
@@ -169,9 +180,11 @@ TEST(DosCodeTest, RunWithoutListingIsExplained) {
       {ProcessEnd::exited(3), "1",
        "vantelorix: the engine run for 2.1.2001 left no readable listing at out.txt; it ended "
        "with exit code 3\n"},
+#ifdef SIGKILL  // Windows has neither the signal nor runs ended by one
       {ProcessEnd::signaled(SIGKILL), "2",
        "vantelorix: the engine run for 2.1.2001 left no readable listing at out-2.txt; it was "
        "ended by signal 9 (SIGKILL)\n"},
+#endif
       {ProcessEnd{}, "1",
        "vantelorix: the engine run for 2.1.2001 left no readable listing at out.txt; how it "
        "ended is not known\n"},

@@ -4,14 +4,20 @@
 // going, and ends the process with the conventional code 128 + signal.
 //
 // The handler may only use what is safe in a signal handler, so what it
-// needs is kept in fixed storage set up before the run.
+// needs is kept in fixed storage set up before the run. On Windows, where
+// Ctrl-C, Ctrl-Break and closing the console window reach the program as
+// console events, each run is kept in a job object of its own, which ends
+// it together with any process it started, and the exit codes are those
+// of SIGINT and SIGTERM on Linux.
 #ifndef VANTELORIX_INTERRUPT_H_
 #define VANTELORIX_INTERRUPT_H_
 
 #include <string>
 
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/types.h>
+#endif
 
 /// Holds SIGINT and SIGTERM back while it lives, so that a step and its
 /// cleanup record happen together or not at all.
@@ -22,16 +28,24 @@ class InterruptsHeld {
   InterruptsHeld(const InterruptsHeld&) = delete;
   InterruptsHeld& operator=(const InterruptsHeld&) = delete;
 
+#ifndef _WIN32
  private:
   sigset_t old_mask_;
+#endif
 };
 
 /// Installs the handlers for SIGINT and SIGTERM.
 void install_interrupt_handlers();
 /// The temporary table to remove when interrupted; empty for none.
 void set_interrupt_cleanup_path(const std::string& path);
+#ifdef _WIN32
+/// A job object (a HANDLE) that holds one run.
+using ChildHandle = void*;
+#else
+using ChildHandle = pid_t;
+#endif
 /// Children to end when interrupted.
-void track_child(pid_t pid);
-void untrack_child(pid_t pid);
+void track_child(ChildHandle child);
+void untrack_child(ChildHandle child);
 
 #endif  // VANTELORIX_INTERRUPT_H_

@@ -1,6 +1,10 @@
 #include <cstdio>
 #include <thread>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "builtin_runner.h"
 #include "command_runner.h"
 #include "console.h"
@@ -10,6 +14,10 @@
 
 int main(int argc, char** argv) {
   install_interrupt_handlers();
+#ifdef _WIN32
+  // The echo of the configuration is UTF-8, like the file it comes from.
+  SetConsoleOutputCP(CP_UTF8);
+#endif
   StdConsole console;
   common::RealFileSystem fs;
   ProcessRunner runner;

@@ -49,6 +49,17 @@ void TextCursor::skip_space() {
   pos = static_cast<size_t>(p - text.data());
 }
 
+bool TextCursor::quoted(std::string_view* out) {
+  size_t open = pos;
+  while (open < text.size() && is_scan_space(text[open])) ++open;
+  if (open >= text.size() || text[open] != '"') return false;
+  size_t close = text.find('"', open + 1);
+  if (close == std::string_view::npos) return false;
+  *out = text.substr(open + 1, close - open - 1);
+  pos = close + 1;
+  return true;
+}
+
 bool TextCursor::word(std::string_view* out) {
   const char* begin = text.data();
   const char* end = begin + text.size();

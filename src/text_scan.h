@@ -29,6 +29,10 @@ struct TextCursor {
   /// Skips white space, then takes the non-blank run that follows ("%s").
   /// False when the text ends before a word.
   bool word(std::string_view* out);
+  /// Skips white space, then takes the text between a double quote and the
+  /// next one, blanks included, and passes both quotes. False, with the
+  /// position as it was, when no quoted text with its closing quote follows.
+  bool quoted(std::string_view* out);
   /// Skips white space, then an optionally signed integer ("%d"): its sign
   /// and digits only. Out-of-range values saturate to the 64-bit range and
   /// then keep their low 32 bits, as the C library of our platform does.

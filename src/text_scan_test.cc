@@ -28,6 +28,31 @@ TEST(TextScanTest, Integers) {
   }
 }
 
+TEST(TextScanTest, QuotedText) {
+  struct Case {
+    const char* text;
+    bool ok;
+    const char* value;
+    size_t end;  // where reading stopped
+  } cases[] = {
+      {" \"C:\\Program Files\\a.exe\" x", true, "C:\\Program Files\\a.exe", 25},
+      {"\"Transite M\xC3\xA4rz.csv\"", true, "Transite M\xC3\xA4rz.csv", 20},
+      {"\"\"", true, "", 2},
+      {" \"open end", false, "", 0},  // no closing quote: left to word()
+      {" plain", false, "", 0},
+      {"", false, "", 0},
+  };
+  for (const Case& c : cases) {
+    TextCursor cursor{c.text};
+    std::string_view value;
+    EXPECT_EQ(cursor.quoted(&value), c.ok) << c.text;
+    EXPECT_EQ(cursor.pos, c.end) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(value, c.value) << c.text;
+    }
+  }
+}
+
 TEST(TextScanTest, Floats) {
   struct Case {
     const char* text;

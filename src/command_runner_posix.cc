@@ -3,31 +3,13 @@
 #include <cerrno>
 #include <cstring>
 
-#ifdef _WIN32
-#error "A Windows build needs a ProcessRunner on CreateProcess; the seam is ready for it."
-#else
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 extern char** environ;
-#endif
 
 #include "interrupt.h"
-
-std::vector<std::string> split_command_line(const std::string& command_line) {
-  std::vector<std::string> words;
-  size_t pos = 0;
-  while (pos < command_line.size()) {
-    size_t start = command_line.find_first_not_of(' ', pos);
-    if (start == std::string::npos) break;
-    size_t end = command_line.find(' ', start);
-    if (end == std::string::npos) end = command_line.size();
-    words.push_back(command_line.substr(start, end - start));
-    pos = end;
-  }
-  return words;
-}
 
 bool ProcessRunner::start(const std::vector<std::string>& argv, int* job, std::string* error) {
   if (argv.empty()) {

@@ -116,4 +116,6 @@ bool RealFileSystem::rename_file(const std::string& from, const std::string& to)
   return rename(from.c_str(), to.c_str()) == 0;
 }
 
+std::string_view RealFileSystem::text_line_end() const { return "\n"; }
+
 }  // namespace common

@@ -1,0 +1,67 @@
+#include "interrupt.h"
+
+#include <mutex>
+
+#include <windows.h>
+
+#include "utf16.h"
+
+namespace {
+
+// Windows runs the console event handler on a thread of its own while the
+// run goes on; holding interrupts back means keeping the handler waiting
+// on this lock. Set up before the handler can run.
+std::recursive_mutex g_hold;
+std::wstring g_cleanup_path;
+constexpr int kMaxChildren = 256;
+HANDLE g_children[kMaxChildren] = {};
+
+constexpr DWORD kInterruptCode = 128 + 2;  // SIGINT on Linux
+constexpr DWORD kTerminateCode = 128 + 15;  // SIGTERM on Linux
+
+BOOL WINAPI on_console_event(DWORD event) {
+  DWORD code = (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) ? kInterruptCode
+                                                                    : kTerminateCode;
+  // Never released: the process ends here.
+  g_hold.lock();
+  // The table is open with FILE_SHARE_DELETE, so it goes even while open.
+  if (!g_cleanup_path.empty()) DeleteFileW(g_cleanup_path.c_str());
+  for (HANDLE job : g_children) {
+    if (job != nullptr) TerminateJobObject(job, code);
+  }
+  ExitProcess(code);
+  return TRUE;
+}
+
+}  // namespace
+
+void install_interrupt_handlers() { SetConsoleCtrlHandler(on_console_event, TRUE); }
+
+InterruptsHeld::InterruptsHeld() { g_hold.lock(); }
+
+InterruptsHeld::~InterruptsHeld() { g_hold.unlock(); }
+
+void set_interrupt_cleanup_path(const std::string& path) {
+  InterruptsHeld held;
+  g_cleanup_path = common::widen(path);
+}
+
+void track_child(ChildHandle child) {
+  InterruptsHeld held;
+  for (HANDLE& slot : g_children) {
+    if (slot == nullptr) {
+      slot = child;
+      return;
+    }
+  }
+}
+
+void untrack_child(ChildHandle child) {
+  InterruptsHeld held;
+  for (HANDLE& slot : g_children) {
+    if (slot == child) {
+      slot = nullptr;
+      return;
+    }
+  }
+}
