@@ -10,7 +10,8 @@ cd "$(dirname "$0")/.."
 build=${1:-build-windows}
 bash scripts/build-windows.sh "$build"
 
-version=$(grep -ohE 'VANTELORIX [0-9]+(\.[0-9]+)+' src/*.cc | head -n 1 | cut -d' ' -f2)
+version=$(sed -nE 's/.*kVersion\[\] = "([^"]+)".*/\1/p' common/version.h)
+[ -n "$version" ] || { echo "No version in common/version.h" >&2; exit 1; }
 swe_version=$(dpkg-query -W -f='${Version}' libswe-dev)
 name=vantelorix-$version-windows-x64
 stage=$build/package/$name
