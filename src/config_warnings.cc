@@ -128,9 +128,21 @@ void ConfigWarnings::check_line(std::string_view line, uint32_t number) {
   }
   // A date has three words; its own checks say more.
   if (known->value == KeyValue::kDate || words.size() <= 2) return;
-  std::string text = shown(trimmed(line)) + " has more than one word after " +
-                     std::string(name) + "; only the first, " + shown(words[1]) + ", is used";
+  // A text value in double quotes is one value, blanks and all.
+  std::string_view value = words[1];
+  bool quoted_value = false;
   if (known->value == KeyValue::kText) {
+    TextCursor cursor{line, static_cast<size_t>(first.data() + first.size() - line.data())};
+    std::string_view quoted, more;
+    if (cursor.quoted(&quoted)) {
+      if (!cursor.word(&more)) return;
+      value = line.substr(static_cast<size_t>(quoted.data() - 1 - line.data()), quoted.size() + 2);
+      quoted_value = true;
+    }
+  }
+  std::string text = shown(trimmed(line)) + " has more than one word after " +
+                     std::string(name) + "; only the first, " + shown(value) + ", is used";
+  if (known->value == KeyValue::kText && !quoted_value) {
     text += "; to keep blanks in a value, put it in double quotes";
   }
   add(number, text);

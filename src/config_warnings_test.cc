@@ -54,6 +54,10 @@ TEST(ConfigWarningsTest, EachMistakeItsWarning) {
        "vantelorix: warning: run.vxc:3: vantelorix_output= my table.csv has more than one word "
        "after vantelorix_output=; only the first, my, is used; to keep blanks in a value, put it "
        "in double quotes\n"},
+      {kDates + "vantelorix_output= \"my table.csv\"\n", ""},
+      {kDates + "vantelorix_output= \"my table.csv\" old.csv\n",
+       "vantelorix: warning: run.vxc:3: vantelorix_output= \"my table.csv\" old.csv has more than "
+       "one word after vantelorix_output=; only the first, \"my table.csv\", is used\n"},
       {kDates + "natal_sun= 1 # the Sun\n",
        "vantelorix: warning: run.vxc:3: natal_sun= 1 # the Sun has more than one word after "
        "natal_sun=; only the first, 1, is used\n"},
