@@ -5,9 +5,9 @@
 # (wineboot), later calls wait for that and then share it.
 #   scripts/wine-run.sh PREFIX --settle
 # waits until the prefix's wine server has ended, which it does a few
-# seconds after its last program. Long series of process starts need a
-# fresh server: wine's, after a few thousand, now and then fails to start
-# one more ("Internal error").
+# seconds after its last program. A long series of process starts begins
+# with a fresh server: late in such series wine has now and then failed to
+# start one more process ("Internal error").
 set -euo pipefail
 prefix=$1
 shift

@@ -39,8 +39,9 @@ STARTUPINFOW standard_handles() {
   return startup;
 }
 
-// A job of its own for each run rather than one for all: wine, at least,
-// stops starting processes after a few hundred have passed through one job.
+// A job of its own for each run, closed once the run has been waited for:
+// it ends the run and whatever the run started, and nothing of a finished
+// run stays behind in it.
 HANDLE create_job() {
   HANDLE job = CreateJobObjectW(nullptr, nullptr);
   if (job == nullptr) return nullptr;

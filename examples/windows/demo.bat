@@ -13,8 +13,11 @@ echo Written:
 echo   %~dp0demo-table.csv        (the table; opens in a spreadsheet)
 echo   %~dp0demo-report.html      (the report; opens in a browser, works offline)
 echo   %~dp0demo-windows.csv      (the windows of each transit)
+rem Started by a double-click, the window would close before it is read.
+pause
 exit /b 0
 :failed
 echo.
 echo The demo failed; see the messages above.
+pause
 exit /b 1
