@@ -10,6 +10,13 @@
 
 namespace common {
 
+/// What separates the folders of a path: on Windows a backslash as well.
+#ifdef _WIN32
+inline constexpr char kFolderSeparators[] = "/\\";
+#else
+inline constexpr char kFolderSeparators[] = "/";
+#endif
+
 /// A file being written. close() reports whether everything written reached
 /// the file.
 class WritableFile {

@@ -4,7 +4,7 @@
 #include "file_system.h"
 
 std::string slot_listing_path(const std::string& listing, unsigned slot) {
-  size_t slash = listing.rfind('/');
+  size_t slash = listing.find_last_of(common::kFolderSeparators);
   size_t name_start = slash == std::string::npos ? 0 : slash + 1;
   size_t dot = listing.rfind('.');
   std::string suffix = "-" + std::to_string(slot);

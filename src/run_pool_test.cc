@@ -21,6 +21,10 @@ TEST(RunPoolTest, SlotListingPaths) {
       {"work.d/out", 2, "work.d/out-2"},
       {".out", 3, ".out-3"},
       {"a.b.txt", 2, "a.b-2.txt"},
+#ifdef _WIN32
+      {"C:\\work.d\\out", 2, "C:\\work.d\\out-2"},
+      {"C:\\work\\Liste M\xC3\xA4rz.txt", 3, "C:\\work\\Liste M\xC3\xA4rz-3.txt"},
+#endif
   };
   for (const Case& c : cases) EXPECT_EQ(slot_listing_path(c.listing, c.slot), c.path) << c.listing;
 }
