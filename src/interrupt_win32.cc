@@ -29,7 +29,9 @@ BOOL WINAPI on_console_event(DWORD event) {
   for (HANDLE job : g_children) {
     if (job != nullptr) TerminateJobObject(job, code);
   }
-  ExitProcess(code);
+  // As _exit() on Linux: no clean-up that could wait for a lock the
+  // interrupted thread holds (that of standard output, say).
+  TerminateProcess(GetCurrentProcess(), code);
   return TRUE;
 }
 
