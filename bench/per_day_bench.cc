@@ -9,6 +9,8 @@
 #include "combination_pass.h"
 #include "listing_reader.h"
 
+using namespace vantelorix;
+
 namespace {
 
 const char* kNames[] = {"Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn",

@@ -39,6 +39,8 @@
 
 extern char** environ;
 
+using namespace vantelorix;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -11,6 +11,8 @@
 #include "calendar.h"
 #include "error_exit.h"
 
+using namespace vantelorix;
+
 namespace {
 
 uint32_t take(const uint8_t* data, int index) {

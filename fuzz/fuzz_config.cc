@@ -13,6 +13,8 @@
 #include "error_exit.h"
 #include "file_system.h"
 
+using namespace vantelorix;
+
 namespace {
 
 // Every path can be read except those holding "missing", so that fuzzed

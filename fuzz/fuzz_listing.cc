@@ -13,6 +13,8 @@
 #include "listing_reader.h"
 #include "text_scan.h"
 
+using namespace vantelorix;
+
 namespace {
 
 bool inside(std::string_view part, std::string_view whole) {

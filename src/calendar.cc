@@ -4,6 +4,8 @@
 
 #include "error_exit.h"
 
+namespace vantelorix {
+
 namespace {
 
 bool is_long_month(uint32_t m) {
@@ -123,3 +125,5 @@ uint32_t count_sampled_days(const CalendarWalk& walk) {
   }
   return static_cast<uint32_t>(count);
 }
+
+}  // namespace vantelorix

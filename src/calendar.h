@@ -12,6 +12,8 @@
 
 #include "table_date.h"
 
+namespace vantelorix {
+
 using common::Date;
 using common::format_date;
 
@@ -36,5 +38,7 @@ struct CalendarWalk {
 /// Counts the sampled days of `walk`. Throws ErrorExit, naming the date,
 /// when the walk could never end.
 uint32_t count_sampled_days(const CalendarWalk& walk);
+
+}  // namespace vantelorix
 
 #endif  // VANTELORIX_CALENDAR_H_

@@ -7,6 +7,8 @@
 
 #include "error_exit.h"
 
+namespace vantelorix {
+
 namespace {
 
 Date d(uint32_t day, uint32_t month, uint32_t year) { return Date{day, month, year}; }
@@ -129,3 +131,5 @@ TEST(CalendarTest, WalksThatCannotEnd) {
 }
 
 }  // namespace
+
+}  // namespace vantelorix

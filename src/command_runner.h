@@ -11,6 +11,8 @@
 
 #include "process_end.h"
 
+namespace vantelorix {
+
 class CommandRunner {
  public:
   virtual ~CommandRunner() = default;
@@ -37,5 +39,7 @@ class ProcessRunner : public CommandRunner {
   std::map<int, Run> processes_;
 #endif
 };
+
+}  // namespace vantelorix
 
 #endif  // VANTELORIX_COMMAND_RUNNER_H_

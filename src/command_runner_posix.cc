@@ -11,6 +11,8 @@ extern char** environ;
 
 #include "interrupt.h"
 
+namespace vantelorix {
+
 bool ProcessRunner::start(const std::vector<std::string>& argv, int* job, std::string* error) {
   if (argv.empty()) {
     *error = "empty command line";
@@ -58,3 +60,5 @@ ProcessEnd ProcessRunner::wait(int job) {
   if (WIFSIGNALED(status)) return ProcessEnd::signaled(WTERMSIG(status));
   return ProcessEnd{};
 }
+
+}  // namespace vantelorix

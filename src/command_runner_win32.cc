@@ -6,6 +6,8 @@
 #include "utf16.h"
 #include "windows_command_line.h"
 
+namespace vantelorix {
+
 namespace {
 
 std::string system_message(DWORD code) {
@@ -107,3 +109,5 @@ ProcessEnd ProcessRunner::wait(int job) {
   processes_.erase(found);
   return end;
 }
+
+}  // namespace vantelorix

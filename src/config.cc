@@ -8,6 +8,8 @@
 #include "text_lines.h"
 #include "text_scan.h"
 
+namespace vantelorix {
+
 namespace {
 
 // The value of a line: the first word is passed over, the value follows.
@@ -215,7 +217,7 @@ class LineReader {
     scan_text(line, &value);
     // The echo comes only once the file is known to be there. `builtin`
     // names the engine inside this program, no file.
-    bool builtin = key.text == &Settings::commandline && value == vantelorix::kBuiltinProgram;
+    bool builtin = key.text == &Settings::commandline && value == kBuiltinProgram;
     if (key.rule == Rule::kMustExist && !builtin && !fs_.can_read(value)) {
       throw ErrorExit(string_printf(key.missing, value.c_str()));
     }
@@ -287,3 +289,5 @@ void finish_configuration(Settings* settings, Console* console) {
     settings->interval = 1;
   }
 }
+
+}  // namespace vantelorix

@@ -17,11 +17,14 @@
 
 #include "calendar.h"
 
-class ConfigWarnings;
-class Console;
 namespace common {
 class FileSystem;
 }
+
+namespace vantelorix {
+
+class ConfigWarnings;
+class Console;
 struct KnownKey;
 
 struct Settings {
@@ -59,5 +62,7 @@ std::vector<KnownKey> configuration_keys();
 /// What is done once the whole file is read: a file without a usable
 /// interval gets 1, with the reader's own message.
 void finish_configuration(Settings* settings, Console* console);
+
+}  // namespace vantelorix
 
 #endif  // VANTELORIX_CONFIG_H_

@@ -8,6 +8,8 @@
 #include "error_exit.h"
 #include "fakes.h"
 
+namespace vantelorix {
+
 namespace {
 
 struct Read {
@@ -181,3 +183,5 @@ TEST(ConfigTest, MissingIntervalIsAdjustedAtTheEnd) {
 }
 
 }  // namespace
+
+}  // namespace vantelorix

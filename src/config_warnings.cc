@@ -2,6 +2,8 @@
 
 #include "text_scan.h"
 
+namespace vantelorix {
+
 namespace {
 
 // A quoted piece of the file stays short enough to read on one line.
@@ -210,3 +212,5 @@ std::string warning_text(const std::string& config_path, const ConfigWarning& wa
   if (warning.line > 0) where += std::to_string(warning.line) + ":";
   return "vantelorix: warning: " + where + " " + warning.text + "\n";
 }
+
+}  // namespace vantelorix

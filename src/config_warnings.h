@@ -15,6 +15,8 @@
 
 #include "calendar.h"
 
+namespace vantelorix {
+
 /// How many words a key's value has and what they are.
 enum class KeyValue { kNumber, kText, kDate };
 
@@ -71,5 +73,7 @@ std::string warning_text(const std::string& config_path, const ConfigWarning& wa
 /// away, or the key's name written out ("natal_moon=" for "natal_moo=").
 /// Empty when none is.
 std::string_view resembled_key(std::string_view word, const std::vector<KnownKey>& keys);
+
+}  // namespace vantelorix
 
 #endif  // VANTELORIX_CONFIG_WARNINGS_H_

@@ -9,6 +9,8 @@
 #include "console.h"
 #include "fakes.h"
 
+namespace vantelorix {
+
 namespace {
 
 struct Read {
@@ -159,3 +161,5 @@ TEST(ConfigWarningsTest, ResembledKeys) {
 }
 
 }  // namespace
+
+}  // namespace vantelorix

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+namespace vantelorix {
+
 void StdConsole::print(std::string_view text) {
   fwrite(text.data(), 1, text.size(), stdout);
 }
@@ -47,3 +49,5 @@ std::string string_printf(const char* format, ...) {
   va_end(args);
   return out;
 }
+
+}  // namespace vantelorix

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace vantelorix {
+
 class Console {
  public:
   virtual ~Console() = default;
@@ -56,5 +58,7 @@ class StringConsole : public Console {
 /// other than the "C" one the program starts in.
 std::string string_printf(const char* format, ...)
     __attribute__((format(printf, 1, 2)));
+
+}  // namespace vantelorix
 
 #endif  // VANTELORIX_CONSOLE_H_

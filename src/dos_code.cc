@@ -18,6 +18,8 @@
 #include "transit/combination_pass.h"
 #include "version.h"
 
+namespace vantelorix {
+
 namespace {
 
 // More runs at once than this only crowd the machine.
@@ -113,7 +115,7 @@ void Run::read_config(const std::string& config_path, ConfigWarnings* warnings) 
 // program of that name.
 void Run::choose_runner() {
   runner_ = env_.runner;
-  if (s_.commandline != vantelorix::kBuiltinProgram) return;
+  if (s_.commandline != kBuiltinProgram) return;
   if (env_.make_builtin_runner) builtin_runner_ = env_.make_builtin_runner(slots_);
   if (!builtin_runner_) {
     throw ErrorExit(
@@ -283,3 +285,5 @@ int vantelorix_main(int argc, const char* const* argv, const RunEnv& env) {
   if (settings.endpause == 1) pause_for_return(console, "<RETURN> to continue...\n");
   return 0;
 }
+
+}  // namespace vantelorix

@@ -13,11 +13,14 @@
 
 #include "calendar.h"
 
-class CommandRunner;
-class Console;
 namespace common {
 class FileSystem;
 }
+
+namespace vantelorix {
+
+class CommandRunner;
+class Console;
 
 /// What a run talks to outside its own memory.
 struct RunEnv {
@@ -45,5 +48,7 @@ std::vector<std::string> astrolog_arguments(const std::string& commandline,
 std::string astrolog_command_line(const std::string& commandline, const std::string& first_file,
                                   const std::string& second_file, const Date& date,
                                   const std::string& listing);
+
+}  // namespace vantelorix
 
 #endif  // VANTELORIX_DOS_CODE_H_

@@ -11,6 +11,8 @@
 #include "console.h"
 #include "fakes.h"
 
+namespace vantelorix {
+
 namespace {
 
 TEST(DosCodeTest, CommandLinesOfBothPasses) {
@@ -291,3 +293,5 @@ TEST(DosCodeTest, BuiltinRunsTheEngineInside) {
 }
 
 }  // namespace
+
+}  // namespace vantelorix

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace vantelorix {
+
 struct ErrorExit : std::runtime_error {
   explicit ErrorExit(const std::string& message,
                      std::string pause_prompt = "<RETURN> to continue...\n")
@@ -14,5 +16,7 @@ struct ErrorExit : std::runtime_error {
   // What the pause prints before it waits for the Return key.
   std::string prompt;
 };
+
+}  // namespace vantelorix
 
 #endif  // VANTELORIX_ERROR_EXIT_H_

@@ -19,6 +19,8 @@
 #include <sys/types.h>
 #endif
 
+namespace vantelorix {
+
 /// Holds SIGINT and SIGTERM back while it lives, so that a step and its
 /// cleanup record happen together or not at all.
 class InterruptsHeld {
@@ -47,5 +49,7 @@ using ChildHandle = pid_t;
 /// Children to end when interrupted.
 void track_child(ChildHandle child);
 void untrack_child(ChildHandle child);
+
+}  // namespace vantelorix
 
 #endif  // VANTELORIX_INTERRUPT_H_

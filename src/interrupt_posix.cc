@@ -7,6 +7,8 @@
 
 #include <unistd.h>
 
+namespace vantelorix {
+
 namespace {
 
 // Set up before the handlers can run and only read by them.
@@ -67,3 +69,5 @@ void untrack_child(pid_t pid) {
     if (child.compare_exchange_strong(expected, 0)) return;
   }
 }
+
+}  // namespace vantelorix

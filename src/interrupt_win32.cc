@@ -6,6 +6,8 @@
 
 #include "utf16.h"
 
+namespace vantelorix {
+
 namespace {
 
 // Windows runs the console event handler on a thread of its own while the
@@ -67,3 +69,5 @@ void untrack_child(ChildHandle child) {
     }
   }
 }
+
+}  // namespace vantelorix

@@ -13,6 +13,7 @@
 #include "interrupt.h"
 
 int main(int argc, char** argv) {
+  using namespace vantelorix;
   install_interrupt_handlers();
 #ifdef _WIN32
   // The echo of the configuration is UTF-8, like the file it comes from.
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
   common::RealFileSystem fs;
   ProcessRunner runner;
   RunEnv env{&console, &fs, &runner, std::thread::hardware_concurrency(),
-             vantelorix::make_builtin_runner};
+             make_builtin_runner};
   int code = vantelorix_main(argc, argv, env);
   fflush(stdout);
   return code;

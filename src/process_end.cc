@@ -2,6 +2,8 @@
 
 #include <csignal>
 
+namespace vantelorix {
+
 namespace {
 
 // The signals that end a run in practice; what the platform lacks is left out.
@@ -54,3 +56,5 @@ std::string describe_end(const ProcessEnd& end) {
   }
   return "how it ended is not known";
 }
+
+}  // namespace vantelorix

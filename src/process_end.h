@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace vantelorix {
+
 struct ProcessEnd {
   enum class Kind { kUnknown, kExited, kSignaled };
   Kind kind = Kind::kUnknown;
@@ -18,5 +20,7 @@ struct ProcessEnd {
 
 /// "it ended with exit code 3", "it was ended by signal 9 (SIGKILL)".
 std::string describe_end(const ProcessEnd& end);
+
+}  // namespace vantelorix
 
 #endif  // VANTELORIX_PROCESS_END_H_

@@ -1,5 +1,7 @@
 #include "progress_bar.h"
 
+namespace vantelorix {
+
 namespace {
 
 // Ten blanks line the scale up with the marks that follow "Progress: ".
@@ -24,3 +26,5 @@ ProgressStep ProgressBar::advance() {
   }
   return step;
 }
+
+}  // namespace vantelorix

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace vantelorix {
+
 /// What one more day adds to the bar.
 struct ProgressStep {
   /// The scale line and "Progress: " on the first day of a pass, else empty.
@@ -35,5 +37,7 @@ class ProgressBar {
   uint32_t steps_ = 0;
   uint32_t marks_ = 0;
 };
+
+}  // namespace vantelorix
 
 #endif  // VANTELORIX_PROGRESS_BAR_H_

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vantelorix {
+
 namespace {
 
 const std::string kHeading =
@@ -55,3 +57,5 @@ TEST(ProgressBarTest, HeadingOnlyOnTheFirstDay) {
 }
 
 }  // namespace
+
+}  // namespace vantelorix

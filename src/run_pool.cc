@@ -3,6 +3,8 @@
 #include "command_runner.h"
 #include "file_system.h"
 
+namespace vantelorix {
+
 std::string slot_listing_path(const std::string& listing, unsigned slot) {
   size_t slash = listing.find_last_of(common::kFolderSeparators);
   size_t name_start = slash == std::string::npos ? 0 : slash + 1;
@@ -72,3 +74,5 @@ bool RunPool::next(FinishedDay* day) {
   free_slots_.push_back(oldest.slot);
   return true;
 }
+
+}  // namespace vantelorix

@@ -18,10 +18,13 @@
 #include "calendar.h"
 #include "process_end.h"
 
-class CommandRunner;
 namespace common {
 class FileSystem;
 }
+
+namespace vantelorix {
+
+class CommandRunner;
 
 /// Where run slot `slot` (1 to N) writes its listing when N runs go at once:
 /// the listing path with "-k" before its extension.
@@ -82,5 +85,7 @@ class RunPool {
   Date next_date_;
   bool more_;
 };
+
+}  // namespace vantelorix
 
 #endif  // VANTELORIX_RUN_POOL_H_

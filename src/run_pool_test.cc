@@ -7,6 +7,8 @@
 
 #include "fakes.h"
 
+namespace vantelorix {
+
 namespace {
 
 TEST(RunPoolTest, SlotListingPaths) {
@@ -116,3 +118,5 @@ TEST(RunPoolTest, RunsUnderWayAreWaitedForWhenTheCallerStops) {
 }
 
 }  // namespace
+
+}  // namespace vantelorix

@@ -6,6 +6,8 @@
 #include <emmintrin.h>
 #endif
 
+namespace vantelorix {
+
 namespace {
 
 // Bit i of the result is set when chunk[i] is white space: a blank, or one of
@@ -93,3 +95,5 @@ size_t SpaceMap::words(size_t from, size_t count, size_t* starts, size_t* ends) 
   if (found_ends < found_starts) ends[found_ends++] = size_;
   return found_ends;
 }
+
+}  // namespace vantelorix

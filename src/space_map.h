@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+namespace vantelorix {
+
 class SpaceMap {
  public:
   explicit SpaceMap(std::string_view line);
@@ -35,5 +37,7 @@ class SpaceMap {
   std::vector<uint64_t> heap_;
   const uint64_t* bits_;
 };
+
+}  // namespace vantelorix
 
 #endif  // VANTELORIX_SPACE_MAP_H_

@@ -7,6 +7,8 @@
 
 #include "text_scan.h"
 
+namespace vantelorix {
+
 namespace {
 
 // The words as "%s" reads them one after the other, from `from` on.
@@ -62,3 +64,5 @@ TEST(SpaceMapTest, WordsAsTheCursorReadsThem) {
 }
 
 }  // namespace
+
+}  // namespace vantelorix

@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+namespace vantelorix {
+
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -144,3 +146,5 @@ NumberScan scan_float(TextCursor* cursor, float* out) {
   cursor->pos = end;
   return status;
 }
+
+}  // namespace vantelorix

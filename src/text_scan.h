@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace vantelorix {
+
 /// Blank, tab, line feed, vertical tab, form feed and carriage return.
 inline bool is_scan_space(char c) {
   // Every listing character passes here, so this is one test, not six.
@@ -47,5 +49,7 @@ enum class NumberScan { kNone, kOk, kOutOfRange };
 /// `*out` is then the infinity of its sign. A value too small to hold reads
 /// as zero.
 NumberScan scan_float(TextCursor* cursor, float* out);
+
+}  // namespace vantelorix
 
 #endif  // VANTELORIX_TEXT_SCAN_H_

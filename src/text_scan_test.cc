@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vantelorix {
+
 namespace {
 
 TEST(TextScanTest, Integers) {
@@ -87,3 +89,5 @@ TEST(TextScanTest, Floats) {
 }
 
 }  // namespace
+
+}  // namespace vantelorix

@@ -14,6 +14,8 @@
 #include "command_runner.h"
 #include "file_system.h"
 
+namespace vantelorix {
+
 class FakeFileSystem : public common::FileSystem {
  public:
   std::map<std::string, std::string> files;
@@ -91,5 +93,7 @@ class FakeCommandRunner : public CommandRunner {
     return it == endings.end() ? ProcessEnd::exited(0) : it->second;
   }
 };
+
+}  // namespace vantelorix
 
 #endif  // VANTELORIX_TESTS_FAKES_H_

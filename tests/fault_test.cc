@@ -20,6 +20,8 @@
 #include "command_runner.h"
 #include "test_support.h"
 
+namespace vantelorix {
+
 namespace {
 
 const std::string kEarlier = "Date;\"tSun Con nSun\";\n1.1.1999;1,00;\n";
@@ -411,3 +413,5 @@ INSTANTIATE_TEST_SUITE_P(BySignal, Interruption, ::testing::Values(SIGINT, SIGTE
                          });
 
 }  // namespace
+
+}  // namespace vantelorix

@@ -1,5 +1,7 @@
 #include "bodies.h"
 
+namespace vantelorix {
+
 namespace {
 
 int find_code(const CodeFlag* table, int rows, std::string_view word) {
@@ -40,3 +42,5 @@ std::vector<Combination> selected_combinations(uint32_t tplanets, uint32_t aspec
 int body_row(std::string_view word) { return find_code(kBodies, kBodyCount, word); }
 
 int aspect_row(std::string_view word) { return find_code(kAspects, kAspectCount, word); }
+
+}  // namespace vantelorix

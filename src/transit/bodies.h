@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+namespace vantelorix {
+
 struct CodeFlag {
   const char* code;
   uint32_t flag;
@@ -56,5 +58,7 @@ std::vector<Combination> selected_combinations(uint32_t tplanets, uint32_t aspec
 /// Shorter words match nothing.
 int body_row(std::string_view word);
 int aspect_row(std::string_view word);
+
+}  // namespace vantelorix
 
 #endif  // VANTELORIX_TRANSIT_BODIES_H_

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vantelorix {
+
 namespace {
 
 std::vector<std::string> keys(uint32_t tplanets, uint32_t aspects, uint32_t nplanets) {
@@ -44,3 +46,5 @@ TEST(BodiesTest, CodeLookup) {
 }
 
 }  // namespace
+
+}  // namespace vantelorix

@@ -2,6 +2,8 @@
 
 #include "output_table.h"
 
+namespace vantelorix {
+
 namespace {
 
 void write_header(const TransitTable& table, std::string* out) {
@@ -56,3 +58,5 @@ int combine_aspects(int mode, TransitTable* table, const Date& date, const DayTr
   }
   return 0;
 }
+
+}  // namespace vantelorix

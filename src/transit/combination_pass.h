@@ -13,6 +13,8 @@
 #include "listing_reader.h"
 #include "relevant_list.h"
 
+namespace vantelorix {
+
 constexpr int kHeaderMode = 1;
 constexpr int kRowMode = 2;
 constexpr int kPreScanMode = 3;
@@ -36,5 +38,7 @@ struct TransitTable {
 /// current day's listing, and mode 2 writes `date`. Returns 0.
 int combine_aspects(int mode, TransitTable* table, const Date& date, const DayTransits* day,
                     std::string* out);
+
+}  // namespace vantelorix
 
 #endif  // VANTELORIX_TRANSIT_COMBINATION_PASS_H_

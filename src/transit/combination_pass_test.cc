@@ -6,6 +6,8 @@
 
 #include "error_exit.h"
 
+namespace vantelorix {
+
 namespace {
 
 const Combination kSunConSun{0, 0, 0};
@@ -78,3 +80,5 @@ TEST(CombinationPassTest, NinetyNineTransitsAreTheMost) {
 }
 
 }  // namespace
+
+}  // namespace vantelorix

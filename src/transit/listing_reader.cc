@@ -4,6 +4,8 @@
 #include "text_scan.h"
 #include "text_lines.h"
 
+namespace vantelorix {
+
 namespace {
 
 // The characters of the "power:" label, which may stand in any number.
@@ -63,3 +65,5 @@ void read_listing(std::string_view text, DayTransits* day) {
     day->add(Combination{tp, asp, np}.index(), captured.power);
   }
 }
+
+}  // namespace vantelorix

@@ -18,6 +18,8 @@
 
 #include "bodies.h"
 
+namespace vantelorix {
+
 /// The captures of one transit line.
 struct ListingLine {
   std::string_view transiting;  // the 4th word
@@ -53,5 +55,7 @@ class DayTransits {
 /// Reads a whole listing into `day`, which is cleared first. Lines end with
 /// LF or CR LF.
 void read_listing(std::string_view text, DayTransits* day);
+
+}  // namespace vantelorix
 
 #endif  // VANTELORIX_TRANSIT_LISTING_READER_H_

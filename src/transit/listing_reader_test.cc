@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vantelorix {
+
 namespace {
 
 TEST(ListingReaderTest, Lines) {
@@ -74,3 +76,5 @@ TEST(ListingReaderTest, ListingByCombination) {
 }
 
 }  // namespace
+
+}  // namespace vantelorix

@@ -2,6 +2,8 @@
 
 #include "decimal_comma.h"
 
+namespace vantelorix {
+
 void append_power_text(float power, std::string* out) {
   common::append_decimal_comma(static_cast<double>(power), out);
 }
@@ -16,3 +18,5 @@ void append_column_title(const Combination& c, std::string* out) {
   out->append(kAspects[c.asp].code).append(" n");
   out->append(kBodies[c.np].code).append("\";");
 }
+
+}  // namespace vantelorix

@@ -10,6 +10,8 @@
 
 #include "bodies.h"
 
+namespace vantelorix {
+
 /// The power as two decimals with a decimal comma: 7.5 gives "7,50",
 /// -0.5 gives "-0,50". A text that rounds to zero has no minus sign. The
 /// float is widened to double first, so 0.005 (held just below) gives
@@ -24,5 +26,7 @@ constexpr std::string_view kEmptyCell = "0,00;";
 
 /// The column title, "\"tSun Con nMoo\";".
 void append_column_title(const Combination& c, std::string* out);
+
+}  // namespace vantelorix
 
 #endif  // VANTELORIX_TRANSIT_OUTPUT_TABLE_H_

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vantelorix {
+
 namespace {
 
 TEST(OutputTableTest, PowerText) {
@@ -35,3 +37,5 @@ TEST(OutputTableTest, CellsAndTitles) {
 }
 
 }  // namespace
+
+}  // namespace vantelorix

@@ -3,6 +3,8 @@
 #include "console.h"
 #include "error_exit.h"
 
+namespace vantelorix {
+
 void RelevantList::add(const Combination& c) {
   keys_.push_back(c.key());
   member_[c.index()] = true;
@@ -17,3 +19,5 @@ void conclude_pre_scan(const RelevantList& list, Console* console) {
   }
   console->print(string_printf("\nFound %d relevant transits.\n", static_cast<int>(list.size())));
 }
+
+}  // namespace vantelorix

@@ -12,6 +12,8 @@
 
 #include "bodies.h"
 
+namespace vantelorix {
+
 class Console;
 
 /// The list has this many slots; the last one is never used, because a run
@@ -35,5 +37,7 @@ class RelevantList {
 /// Ends the pre-scan: stops the run when nothing was found, or reports how
 /// many transits were.
 void conclude_pre_scan(const RelevantList& list, Console* console);
+
+}  // namespace vantelorix
 
 #endif  // VANTELORIX_TRANSIT_RELEVANT_LIST_H_
