@@ -23,8 +23,7 @@ crlf() { sed -e 's/\r$//' -e 's/$/\r/' "$1" >"$2"; }
 cp "$build"/vantelorix.exe "$build"/transit-engine.exe "$build"/vantelorix-report.exe "$stage/"
 cp /usr/share/libswe/ephe/* "$stage/"
 # The demo of scripts/demo.sh with paths from the package's own folder.
-sed -e 's|^astrolog_commandline= .*|astrolog_commandline= transit-engine.exe|' \
-    -e 's|^input_data= .*|input_data= demo\\demo-chart.dat|' \
+sed -e 's|^input_data= .*|input_data= demo\\demo-chart.dat|' \
     -e 's|^astrolog_datfile= .*|astrolog_datfile= demo\\demo-settings.dat|' \
     -e 's|^astrolog_output= .*|astrolog_output= demo-listing.txt|' \
     -e 's|^vantelorix_output= .*|vantelorix_output= demo-table.csv|' \
