@@ -23,13 +23,10 @@ bool ProcessRunner::start(const std::vector<std::string>& argv, int* job, std::s
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
   // An interruption between the start and track_child() would leave the
-  // new run going after Vantelorix has ended, so SIGINT and SIGTERM wait
-  // until the child is tracked. The child itself starts with the mask this
+  // new run going after Vantelorix has ended, so the interrupting signals
+  // wait until the child is tracked. The child itself starts with the mask this
   // process had before, not with the signals blocked.
-  sigset_t interrupts, old_mask;
-  sigemptyset(&interrupts);
-  sigaddset(&interrupts, SIGINT);
-  sigaddset(&interrupts, SIGTERM);
+  sigset_t interrupts = interrupt_signal_set(), old_mask;
   sigprocmask(SIG_BLOCK, &interrupts, &old_mask);
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);

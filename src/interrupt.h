@@ -1,4 +1,5 @@
-// Interruption by Ctrl-C or a termination request. A run that is stopped
+// Interruption by Ctrl-C, a termination request or the closing of the
+// terminal (SIGINT, SIGTERM, SIGHUP). A run that is stopped
 // must not leave half a table behind nor touch the earlier one: the handler
 // removes the temporary table, ends the runs of the outside program still
 // going, and ends the process with the conventional code 128 + signal.
@@ -21,8 +22,16 @@
 
 namespace vantelorix {
 
-/// Holds SIGINT and SIGTERM back while it lives, so that a step and its
-/// cleanup record happen together or not at all.
+#ifndef _WIN32
+/// The signals that interrupt a run.
+inline constexpr int kInterruptSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+/// The interrupting signals as a set, for masks.
+sigset_t interrupt_signal_set();
+#endif
+
+/// Holds the interrupting signals back while it lives, so that a step and
+/// its cleanup record happen together or not at all.
 class InterruptsHeld {
  public:
   InterruptsHeld();
@@ -36,7 +45,7 @@ class InterruptsHeld {
 #endif
 };
 
-/// Installs the handlers for SIGINT and SIGTERM.
+/// Installs the handlers for the interrupting signals.
 void install_interrupt_handlers();
 /// The temporary table to remove when interrupted; empty for none.
 void set_interrupt_cleanup_path(const std::string& path);

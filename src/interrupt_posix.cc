@@ -27,22 +27,23 @@ extern "C" void on_interrupt(int sig) {
 
 }  // namespace
 
+sigset_t interrupt_signal_set() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int sig : kInterruptSignals) sigaddset(&set, sig);
+  return set;
+}
+
 void install_interrupt_handlers() {
   struct sigaction action;
   memset(&action, 0, sizeof action);
   action.sa_handler = on_interrupt;
-  sigemptyset(&action.sa_mask);
-  sigaddset(&action.sa_mask, SIGINT);
-  sigaddset(&action.sa_mask, SIGTERM);
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
+  action.sa_mask = interrupt_signal_set();
+  for (int sig : kInterruptSignals) sigaction(sig, &action, nullptr);
 }
 
 InterruptsHeld::InterruptsHeld() {
-  sigset_t block;
-  sigemptyset(&block);
-  sigaddset(&block, SIGINT);
-  sigaddset(&block, SIGTERM);
+  sigset_t block = interrupt_signal_set();
   sigprocmask(SIG_BLOCK, &block, &old_mask_);
 }
 

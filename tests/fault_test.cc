@@ -321,7 +321,7 @@ TEST_F(Faults, NumbersAtTheLimitsOf32Bits) {
   }
 }
 
-// The engine runs are started with SIGINT and SIGTERM held back until they
+// The engine runs are started with the interrupting signals held back until they
 // are tracked; the engine itself must not inherit that, or an interruption
 // could not end it.
 TEST(ProcessRunnerTest, EngineStartsWithNoSignalBlocked) {
@@ -407,9 +407,9 @@ TEST_P(Interruption, RemovesTheTemporaryTableAndKeepsTheEarlierOne) {
   EXPECT_EQ(dir.read("table.csv"), kEarlier);
 }
 
-INSTANTIATE_TEST_SUITE_P(BySignal, Interruption, ::testing::Values(SIGINT, SIGTERM),
+INSTANTIATE_TEST_SUITE_P(BySignal, Interruption, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
                          [](const ::testing::TestParamInfo<int>& info) {
-                           return std::string(info.param == SIGINT ? "SIGINT" : "SIGTERM");
+                           return std::string(sigabbrev_np(info.param));
                          });
 
 }  // namespace
