@@ -212,18 +212,17 @@ void Run::close_table() {
   using Result = common::ReplacingFile::CommitResult;
   std::string temp_path = output_.file->temp_path();
   Result result = output_.file->commit();
+  // Committed, removed or to be kept: in no case is it the interrupt's to remove.
+  set_interrupt_cleanup_path("");
   if (result == Result::kWriteFailed) {
-    set_interrupt_cleanup_path("");
     throw ErrorExit("Error: Could not close Vantelorix output file!");
   }
   if (result == Result::kRenameFailed) {
     // The complete table is kept under its temporary name, not removed.
     output_.file->keep();
-    set_interrupt_cleanup_path("");
     throw ErrorExit("\nError: Could not replace the Vantelorix output file " +
                     s_.vantelorix_output + ".\nThe complete table is in " + temp_path + "\n");
   }
-  set_interrupt_cleanup_path("");
 }
 
 void pause_for_return(Console* console, const std::string& prompt) {
