@@ -175,10 +175,17 @@ class BodySearch {
     events_->push_back({second, kind, wanted, orb, retrograde});
   }
 
+  // Rounded to the nearest second; where the exact angle is also where
+  // another aspect's orb ends, the line begins or ends at the exact moment,
+  // and the second on the other side of it has the line.
   void exact(const Target& target, double moment) {
     std::int64_t second = std::llround(moment);
+    if (aspect_at(second, target.pair) != target.aspect) {
+      std::int64_t other = second + (static_cast<double>(second) < moment ? 1 : -1);
+      if (aspect_at(other, target.pair) != target.aspect) return;
+      second = other;
+    }
     if (second < span_.first || second > span_.end) return;
-    if (aspect_at(second, target.pair) != target.aspect) return;
     bool retrograde = position_at(second).speed < 0;
     for (const WantedAspect& w : pairs_[target.pair].wanted)
       if (w.aspect == target.aspect) add(second, EventKind::kExact, w.wanted, 0, retrograde);
