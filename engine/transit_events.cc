@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <tuple>
 
@@ -65,18 +67,24 @@ class BodySearch {
     make_targets();
   }
 
-  void run() {
+  // In orb at the span's start, and the first sample.
+  void start() {
     in_orb_at(span_.first_jd, span_.first, EventKind::kInOrbAtStart);
-    double start = static_cast<double>(span_.first), end = static_cast<double>(span_.end);
-    MotionSample before = motion_.first_sample(start);
-    while (before.seconds < end) {
-      MotionSample after = motion_.sample(std::min(before.seconds + motion_.sample_step(), end),
-                                          before);
-      interval(before, after, 0);
-      before = after;
-    }
-    in_orb_at(span_.end_jd, span_.end, EventKind::kInOrbAtEnd);
+    before_ = motion_.first_sample(static_cast<double>(span_.first));
   }
+
+  // Every event up to `until` (seconds), in the order found.
+  void advance(double until) {
+    while (before_.seconds < until) {
+      MotionSample after =
+          motion_.sample(std::min(before_.seconds + motion_.sample_step(), until), before_);
+      interval(before_, after, 0);
+      before_ = after;
+    }
+  }
+
+  // In orb at the span's end.
+  void finish() { in_orb_at(span_.end_jd, span_.end, EventKind::kInOrbAtEnd); }
 
  private:
   static int sign_of(double x) { return (x > 0) - (x < 0); }
@@ -240,13 +248,39 @@ class BodySearch {
   }
 
   const Settings& settings_;
-  const BodyMotion& motion_;
+  BodyMotion motion_;
   std::vector<Pair> pairs_;
   SpanMoments span_;
   std::vector<TransitEvent>* events_;
   std::vector<Target> targets_;
   std::map<std::int64_t, ObjectPosition> positions_;
+  MotionSample before_;
 };
+
+// The span is searched a month at a time, every body in turn, so that
+// events come out in time order while only a month's worth is held.
+constexpr double kChunkSeconds = 30 * 86400.0;
+// A crossing near a month's end may give an event a second or so after
+// it, a station a few seconds: events that close are held for the next
+// month.
+constexpr std::int64_t kHeldSeconds = 60;
+
+auto event_key(const TransitEvent& e) { return std::make_tuple(e.ut_seconds, e.wanted, e.kind); }
+
+// Sorts `found`, drops the same event found twice, and hands on those
+// before `limit`, keeping the rest.
+void hand_on(std::vector<TransitEvent>* found, std::int64_t limit, const EventSink& sink) {
+  std::sort(found->begin(), found->end(),
+            [](const TransitEvent& a, const TransitEvent& b) { return event_key(a) < event_key(b); });
+  found->erase(std::unique(found->begin(), found->end(),
+                           [](const TransitEvent& a, const TransitEvent& b) {
+                             return event_key(a) == event_key(b);
+                           }),
+               found->end());
+  std::size_t handed = 0;
+  while (handed < found->size() && (*found)[handed].ut_seconds < limit) sink((*found)[handed++]);
+  found->erase(found->begin(), found->begin() + static_cast<std::ptrdiff_t>(handed));
+}
 
 // The table pass has -T after the switch files and before a final -R.
 RunRequest request_for_day(std::vector<std::string> args, int month, int day, int year,
@@ -298,7 +332,8 @@ const char* event_word(EventKind kind) {
 
 EventSearchResult find_transit_events(const std::vector<std::string>& args,
                                       EngineContext& context, const EventSpan& span,
-                                      const std::vector<WantedTransit>& wanted) {
+                                      const std::vector<WantedTransit>& wanted,
+                                      const EventSink& sink) {
   EventSearchResult result;
   try {
     RunRequest request = request_for_day(args, span.first_month, span.first_day,
@@ -321,26 +356,39 @@ EventSearchResult find_transit_events(const std::vector<std::string>& args,
     const ChartPositions natal = context.natal_positions(
         chart_request(*request.natal, settings, settings.objects.natal_hidden));
     PositionRules rules{settings.true_nodes, settings.fortune_checks_night};
+    std::vector<TransitEvent> found;
+    std::vector<std::unique_ptr<BodySearch>> searches;
     for (const auto& [moving, by_natal] : grouped) {
       std::vector<Pair> pairs;
       for (const auto& [natal_object, aspects] : by_natal)
         pairs.push_back({natal_object, natal[natal_object], aspects});
       BodyMotion motion(context.ephemeris(), moving, rules, transit.longitude, transit.latitude);
-      BodySearch(settings, motion, std::move(pairs), moments, &result.events).run();
+      searches.push_back(
+          std::make_unique<BodySearch>(settings, motion, std::move(pairs), moments, &found));
     }
-    auto key = [](const TransitEvent& e) { return std::make_tuple(e.ut_seconds, e.wanted, e.kind); };
-    std::sort(result.events.begin(), result.events.end(),
-              [&](const TransitEvent& a, const TransitEvent& b) { return key(a) < key(b); });
-    result.events.erase(std::unique(result.events.begin(), result.events.end(),
-                                    [&](const TransitEvent& a, const TransitEvent& b) {
-                                      return key(a) == key(b);
-                                    }),
-                        result.events.end());
+    for (auto& search : searches) search->start();
+    double end = static_cast<double>(moments.end);
+    for (double until = static_cast<double>(moments.first); until < end;) {
+      until = std::min(until + kChunkSeconds, end);
+      for (auto& search : searches) search->advance(until);
+      hand_on(&found, static_cast<std::int64_t>(until) - kHeldSeconds, sink);
+    }
+    for (auto& search : searches) search->finish();
+    hand_on(&found, std::numeric_limits<std::int64_t>::max(), sink);
   } catch (const std::exception& error) {
     result.exit_code = 1;
     result.error = error.what();
-    result.events.clear();
   }
+  return result;
+}
+
+EventSearchResult find_transit_events(const std::vector<std::string>& args,
+                                      EngineContext& context, const EventSpan& span,
+                                      const std::vector<WantedTransit>& wanted) {
+  std::vector<TransitEvent> events;
+  EventSearchResult result = find_transit_events(
+      args, context, span, wanted, [&](const TransitEvent& e) { events.push_back(e); });
+  if (result.exit_code == 0) result.events = std::move(events);
   return result;
 }
 

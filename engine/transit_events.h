@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,16 @@ struct EventSearchResult {
 EventSearchResult find_transit_events(const std::vector<std::string>& args,
                                       EngineContext& context, const EventSpan& span,
                                       const std::vector<WantedTransit>& wanted);
+
+/// The same, each event handed to `sink` in time order as soon as it is
+/// certain, `events` left empty: the search itself holds about a month of
+/// events, whatever the span's length. After an error (exit code 1) some
+/// events may have been handed on already.
+using EventSink = std::function<void(const TransitEvent&)>;
+EventSearchResult find_transit_events(const std::vector<std::string>& args,
+                                      EngineContext& context, const EventSpan& span,
+                                      const std::vector<WantedTransit>& wanted,
+                                      const EventSink& sink);
 
 }  // namespace transit_engine
 
