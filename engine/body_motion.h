@@ -20,6 +20,9 @@ namespace transit_engine {
 double julian_day_of_seconds(double seconds);
 /// And back.
 double seconds_of_julian_day(double jd_ut);
+/// The moment of a whole number of hundredths of a second since 1970, the
+/// grid on which a station's band is seen.
+double seconds_of_hundredths(std::int64_t hundredths);
 
 /// A body's place at a moment; `longitude` unwrapped, continuing the
 /// sample before it, so that it can run past 360 or below 0.
@@ -51,7 +54,8 @@ class BodyMotion {
   bool speed_is_real() const { return speed_is_real_; }
 
   /// The station between `a` and `b`, whose speeds have opposite signs:
-  /// the middle of the band where the sign changes.
+  /// the middle of the band where the sign changes, as seen at every
+  /// hundredth of a second since 1970.
   double station(const MotionSample& a, const MotionSample& b) const;
 
   /// The moment between `a` and `b`, where the body moves one way only,
