@@ -8,20 +8,17 @@ set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(realpath "$1")
 work=$2
-rm -rf "$work"
-mkdir -p "$work"
-work=$(realpath "$work")
-failures=0
+rm -rf "$work" && mkdir -p "$work" && work=$(realpath "$work")
 fail() {
   echo "FAILED: $*" >&2
-  failures=$((failures + 1))
+  exit 1
 }
 
 zip=$(bash "$repo/scripts/pack-windows.sh" "$build" "$work")
 unzip -q -d "$work/unpacked" "$zip" '*/README.txt'
 readme=("$work"/unpacked/vantelorix-*-windows-x64/README.txt)
 readme=${readme[0]}
-[ -f "$readme" ] || { echo "FAILED: no README.txt in $zip" >&2; exit 1; }
+[ -f "$readme" ] || fail "no README.txt in $zip"
 tr -d '\r' <"$readme" >"$work/README.lf"
 
 version=$(sed -nE 's/.*kVersion\[\] = "([^"]+)".*/\1/p' "$repo/common/version.h")
@@ -38,5 +35,4 @@ if grep -nE '@[A-Z_]+@|SWE_' "$work/README.lf" >&2; then
 fi
 [ "$(grep -c $'\r$' "$readme")" = "$(wc -l <"$readme")" ] || fail "the read-me's lines do not all end in CR LF"
 
-[ "$failures" -eq 0 ] || exit 1
 echo "README.txt names Vantelorix $version and libswe $swe_version"
