@@ -119,8 +119,8 @@ MotionSample BodyMotion::sample(double seconds, const MotionSample& near) const 
           position.speed};
 }
 
-double BodyMotion::station(const MotionSample& a, const MotionSample& b) const {
-  int before = sign_of(a.speed), after = sign_of(b.speed);
+BodyMotion::Turn BodyMotion::turn(const MotionSample& a, const MotionSample& b) const {
+  int before = sign_of(a.speed);
   // Away from the band the speed changes smoothly: false position
   // (Illinois) closes in on its change of sign.
   double lo = a.seconds, hi = b.seconds, v_lo = a.speed, v_hi = b.speed;
@@ -140,6 +140,12 @@ double BodyMotion::station(const MotionSample& a, const MotionSample& b) const {
       moved = 1;
     }
   }
+  return {lo, hi};
+}
+
+double BodyMotion::station(const MotionSample& a, const MotionSample& b, const Turn& turn) const {
+  int before = sign_of(a.speed), after = sign_of(b.speed);
+  double lo = turn.lo, hi = turn.hi;
   double slope = std::fabs(b.speed - a.speed) / (b.seconds - a.seconds);
   double reach = std::min(kLongestBand, 1 + 1.5 * kSpeedNoise / std::max(slope, 1e-15));
   // The band runs from the first change of sign to the last, as seen at

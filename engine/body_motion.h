@@ -53,10 +53,18 @@ class BodyMotion {
   /// rate the listing only uses for its brackets.
   bool speed_is_real() const { return speed_is_real_; }
 
-  /// The station between `a` and `b`, whose speeds have opposite signs:
-  /// the middle of the band where the sign changes, as seen at every
-  /// hundredth of a second since 1970.
-  double station(const MotionSample& a, const MotionSample& b) const;
+  /// Where the speed changes sign between `a` and `b`, whose speeds have
+  /// opposite signs: a quarter second in the band of a station, which
+  /// may be a few seconds wide.
+  struct Turn {
+    double lo, hi;
+    double middle() const { return (lo + hi) / 2; }
+  };
+  Turn turn(const MotionSample& a, const MotionSample& b) const;
+
+  /// The station there: the middle of the band where the sign changes, as
+  /// seen at every hundredth of a second since 1970.
+  double station(const MotionSample& a, const MotionSample& b, const Turn& turn) const;
 
   /// The moment between `a` and `b`, where the body moves one way only,
   /// at which its (unwrapped) longitude is `target`; within a millisecond.

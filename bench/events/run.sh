@@ -73,12 +73,15 @@ sed -e "s|^astrolog_output=.*|astrolog_output= $work/listing.txt|" \
     "$root/examples/demo.vxc" >"$work/demo.vxc"
 "$build/vantelorix" "$work/demo.vxc" </dev/null >/dev/null
 echo "the demo table has $(head -1 "$work/demo-table.csv" | tr ';' '\n' | grep -c '"') transits"
+# Each side run 20 times in a row, as one timed command: the report alone
+# takes about as long as the clock's 10 ms resolution.
+twenty='for i in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do "$@" >/dev/null || exit 1; done'
 for round in $(seq "$rounds"); do
-  report=$(timed "$build/vantelorix-report" "$work/demo-table.csv" -o "$work/report.html")
-  events=$(timed "$build/events_bench" --table "$work/demo-table.csv" "$settings" "$chart")
+  report=$(timed sh -c "$twenty" sh "$build/vantelorix-report" "$work/demo-table.csv" -o "$work/report.html")
+  events=$(timed sh -c "$twenty" sh "$build/events_bench" --table "$work/demo-table.csv" "$settings" "$chart")
   read -r rw rc <<<"$report"
   read -r ew ec <<<"$events"
-  echo "round $round: events ${ew} s wall ${ec} s cpu; report ${rw} s wall ${rc} s cpu;" \
+  echo "round $round, 20 runs each: events ${ew} s wall ${ec} s cpu; report ${rw} s wall ${rc} s cpu;" \
     "ratio wall $(ratio "$ew" "$rw"), cpu $(ratio "$ec" "$rc") (goal: at most 0.1)"
 done
 "$build/events_bench" --table "$work/demo-table.csv" "$settings" "$chart"
