@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "outputs.h"
+
 namespace report {
 
 const char kUsage[] =
@@ -62,14 +64,10 @@ std::optional<Options> parse_command_line(const std::vector<std::string>& args,
     }
     std::string* target = nullptr;
     std::string flag;
-    if (is_flag(arg, "-o")) {
-      target = &options.report_path, flag = "-o";
-    } else if (is_flag(arg, "--output")) {
-      target = &options.report_path, flag = "--output";
-    } else if (is_flag(arg, "--csv")) {
-      target = &options.csv_path, flag = "--csv";
-    } else if (is_flag(arg, "--xlsx")) {
-      target = &options.xlsx_path, flag = "--xlsx";
+    for (const Output& output : report_outputs()) {
+      for (const std::string& name : output.flags) {
+        if (!target && is_flag(arg, name)) target = &(options.*output.path), flag = name;
+      }
     }
     if (target) {
       if (!target->empty()) {
@@ -91,8 +89,9 @@ std::optional<Options> parse_command_line(const std::vector<std::string>& args,
     *error = "no table given";
     return std::nullopt;
   }
-  if (options.report_path.empty()) {
-    options.report_path = default_report_path(options.table_path);
+  for (const Output& output : report_outputs()) {
+    std::string& path = options.*output.path;
+    if (path.empty() && output.default_path) path = output.default_path(options.table_path);
   }
   return options;
 }

@@ -137,7 +137,7 @@ TEST_F(RunReportTest, RefusesWhatCannotWork) {
        "vantelorix-report: refusing to write " + path_of("chart.csv") +
            " over the table it is made from\n"},
       {{path_of("chart.csv"), "--csv", path_of("chart.html")},
-       "vantelorix-report: the report and the summary cannot both be " +
+       "vantelorix-report: the summary and the report cannot both be " +
            path_of("chart.html") + "\n"},
       {{path_of("chart.csv"), "-o", path_of("no/such/folder.html")},
        "vantelorix-report: cannot create "},
