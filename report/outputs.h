@@ -7,10 +7,13 @@
 #ifndef VANTELORIX_REPORT_OUTPUTS_H_
 #define VANTELORIX_REPORT_OUTPUTS_H_
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "command_line.h"
+#include "event_search.h"
+#include "exact_windows.h"
 #include "replacing_file.h"
 #include "table.h"
 #include "transit_windows.h"
@@ -22,6 +25,11 @@ struct ReportContent {
   const Table& table;
   const std::vector<Window>& windows;
   std::string source_name;  // how the report names the table
+  // With a configuration: the events and the exact windows; null without.
+  const ReportEvents* events = nullptr;
+  const std::vector<ExactWindow>* exact = nullptr;
+  std::string chart;        // the configuration's chart, as it names it
+  std::int64_t stamp = 0;   // when the outputs are made, UT seconds
 };
 
 struct Output {
@@ -32,6 +40,7 @@ struct Output {
   const char* noun;   // "the report and the summary cannot both be ..."
   const char* label;  // "Summary: PATH" once written
   common::ReplacingFile::Content content;
+  bool needs_config;  // made from the events, which need --config
   // Writes the output into `file`, which is open; false with the reason.
   bool (*write)(const ReportContent& content, common::ReplacingFile* file,
                 std::string* error);

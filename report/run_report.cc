@@ -4,7 +4,9 @@
 #include <memory>
 #include <optional>
 
+#include "moment.h"
 #include "outputs.h"
+#include "run_config.h"
 #include "replacing_file.h"
 #include "table.h"
 #include "transit_windows.h"
@@ -114,26 +116,76 @@ bool write_outputs(const Options& options, const ReportContent& content,
   return true;
 }
 
+// The events of every column of the table, from the configuration it was
+// made with; nothing, with the reason on err, when they cannot be had.
+std::optional<ReportEvents> table_events(const Options& options, const Table& table,
+                                         common::FileSystem* fs, const EventSearch& search,
+                                         std::string* chart, std::ostream& err) {
+  std::string error;
+  std::optional<RunConfig> config = read_run_config(options.config_path, fs, &error);
+  std::optional<std::vector<transit_engine::WantedTransit>> wanted;
+  if (config) wanted = table_transits(*config, table, options.table_path, &error);
+  if (!wanted) {
+    err << kProgram << error << "; no report written\n";
+    return std::nullopt;
+  }
+  *chart = config->chart;
+  ReportEvents events;
+  if (table.rows() == 0 || table.columns() == 0) return events;
+  if (!search) {
+    err << kProgram << "this vantelorix-report was built without the engine, which "
+        << "--config needs to compute the events; no report written\n";
+    return std::nullopt;
+  }
+  transit_engine::EventSearchResult result =
+      search(EventQuery{config->engine_args(), config->program, table_span(table), *wanted});
+  for (const std::string& warning : result.warnings) err << kProgram << warning << "\n";
+  if (result.exit_code != 0) {
+    err << kProgram << "cannot compute the events of " << options.config_path << ": "
+        << result.error << "; no report written\n";
+    return std::nullopt;
+  }
+  events.events = std::move(result.events);
+  events.offset_hours = result.local_offset_hours;
+  return events;
+}
+
 }  // namespace
 
 int run_report(const Options& options, common::FileSystem* fs, std::ostream& out,
-               std::ostream& err) {
+               std::ostream& err, const ReportEnv& env) {
   if (refuse_outputs(options, err)) return 1;
   std::optional<Table> table = read_table(options.table_path, fs, err);
   if (!table) return 1;
   std::vector<Window> windows = find_windows(*table);
   sort_by_peak(&windows);
   std::string source_name = fs::u8path(options.table_path).filename().u8string();
-  if (!write_outputs(options, ReportContent{*table, windows, source_name}, fs, err)) return 1;
+  ReportContent content{*table, windows, source_name};
+  std::optional<ReportEvents> events;
+  std::vector<ExactWindow> exact;
+  if (!options.config_path.empty()) {
+    events = table_events(options, *table, fs, env.search, &content.chart, err);
+    if (!events) return 1;
+    exact = exact_windows(*table, *events);
+    content.events = &*events;
+    content.exact = &exact;
+    content.stamp = env.now ? env.now() : 0;
+  }
+  if (!write_outputs(options, content, fs, err)) return 1;
+  const size_t window_count = events ? exact.size() : windows.size();
   for (const Output& output : report_outputs()) {
     const std::string& path = options.*output.path;
     if (path.empty()) continue;
     out << output.label << ": " << path;
     // The first output, the report, also says what it holds.
     if (&output == &report_outputs().front()) {
-      out << " (" << windows.size() << (windows.size() == 1 ? " window" : " windows") << " in "
+      out << " (" << window_count << (window_count == 1 ? " window" : " windows") << " in "
           << table->columns() << (table->columns() == 1 ? " transit" : " transits") << ", "
           << table->rows() << " sampled days)";
+    }
+    if (output.path == &Options::events_path) {
+      out << " (" << events->events.size()
+          << (events->events.size() == 1 ? " event)" : " events)");
     }
     out << "\n";
   }
