@@ -54,6 +54,24 @@ sed -i 's#^vantelorix_output= .*#vantelorix_output= table14.csv#' run14.vxc
 grep -q ';0;;between sampled days;$' s14.csv
 grep -q 'between sampled days' table14.html
 
+check "the exact report in headless Chromium: one row per window, every pass and station marked"
+profile=$(mktemp -d)
+trap 'rm -rf "$profile"' EXIT
+timeout 120 /usr/bin/chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
+  --disable-background-networking --disable-component-update --disable-sync \
+  --user-data-dir="$profile" --dump-dom "file://$(realpath table14.html)" > dom.html 2> chromium.log ||
+  true
+count() { grep -o "$1" "$2" | wc -l; }
+same() {  # WHAT EXPECTED FOUND
+  [ "$2" = "$3" ] || { echo "$1: expected $2, found $3"; exit 1; }
+  echo "$1: $3"
+}
+same "window rows" "$(($(wc -l < s14.csv) - 1))" "$(count '<tr class="window' dom.html)"
+same "rows between sampled days" "$(grep -c 'between sampled days;$' s14.csv)" \
+  "$(count '<tr class="window[a-z ]* unsampled' dom.html)"
+same "exact passes marked" "$(grep -c '";exact;' e14.csv)" "$(count '<line class="exact"' dom.html)"
+same "stations marked" "$(grep -c '";station;' e14.csv)" "$(count '<path class="station"' dom.html)"
+
 check "an outside program: its folder's astrolog.as is read as it would read it"
 mkdir prog
 cp "$engine" prog/transit-engine
