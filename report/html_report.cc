@@ -52,7 +52,8 @@ footer { color: #7b8496; font-size: 12px; margin-top: 32px; }
 
 // Only the page with exact windows has these marks.
 const char kExactStyle[] = R"(<style>
-.summary td { vertical-align: top; }
+.summary.exact th, .summary.exact td { white-space: normal; vertical-align: top; padding: 5px 7px; }
+.summary.exact td:first-child { white-space: nowrap; }
 svg .exact { stroke-width: 1.5; }
 svg .station { stroke: #1d2330; stroke-width: 1; }
 svg .unsampled { fill-opacity: .3; stroke-dasharray: 3 2; stroke-width: 1; }
