@@ -33,6 +33,9 @@ def main(events_path, export_path):
         expected = [("string", title.strip('"')), ("string", event), ("date", local),
                     ("date", universal), ("float", orb), ("string", motion)]
         found = list(row)
+        # OpenDocument writes a moment at midnight as the bare date.
+        found = [("date", v + "T00:00:00") if k == "date" and "T" not in v else (k, v)
+                 for k, v in found]
         if len(found) == 6 and found[4][0] == "float":
             found[4] = ("float", "%.4f" % float(found[4][1]))
             expected[4] = ("float", orb.replace(",", "."))

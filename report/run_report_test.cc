@@ -371,6 +371,17 @@ TEST_F(EventReportTest, AFailedSearchReplacesNothing) {
   EXPECT_EQ(files_in_dir(), 5u);
 }
 
+TEST_F(EventReportTest, ATableWithoutRowsHasNoEventsToSearch) {
+  write_file("table.csv", "Date;\"tSun Con nMoo\";\n");
+  ASSERT_EQ(run(all_outputs()), 0) << err_.str();
+  EXPECT_TRUE(queries_.empty());
+  EXPECT_EQ(read_text("e.csv"), "Transit;Event;Moment;UT;Orb;Motion;\n");
+  EXPECT_EQ(read_text("s.csv"),
+            "Transit;Enters;Exact;Stations;Leaves;Peak day;Peak power;Sampled days;Cut off;"
+            "Note;\n");
+  EXPECT_NE(read_back("r.html").find("This table is empty"), std::string::npos);
+}
+
 TEST_F(EventReportTest, OutputsOnOneFileAreRefusedBeforeAnythingIsRead) {
   std::vector<std::string> args = {path_of("table.csv"), "--config", path_of("run.vxc"),
                                    "--events", path_of("x"), "--ics", path_of("x")};
