@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "event_search.h"
+
 namespace report {
 namespace {
 
@@ -70,6 +72,19 @@ TEST_F(RunConfigTest, NamesTheLineOfAFileThatCannotBeRead) {
     EXPECT_FALSE(read_run_config(path("run.vxc"), &fs_, &error)) << c.text;
     EXPECT_EQ(error, c.error) << c.text;
   }
+}
+
+TEST(StartupFolderTest, WhereTheTablesProgramLooksForAstrologAs) {
+  struct Case {
+    const char* program;
+    const char* folder;
+  } cases[] = {
+      {"builtin", "/opt/vx/bin"},
+      {"/usr/local/astrolog/astrolog", "/usr/local/astrolog"},
+      {"prog/transit-engine", "prog"},
+      {"astrolog", "."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(startup_folder(c.program, "/opt/vx/bin"), c.folder) << c.program;
 }
 
 TEST(TableSpanTest, FromTheFirstDateToTheDayAfterTheLast) {
