@@ -9,11 +9,20 @@ namespace {
 constexpr double kUnixEpochJd = 2440587.5;
 constexpr double kDay = 86400;
 
-// How far the band of sign changes around a station is looked at, each
-// side, and how finely: wide enough for Pluto's 7 s, fine enough that its
-// middle is within a quarter second.
-constexpr double kBandReach = 12;
+// How finely the band of sign changes around a station is scanned: fine
+// enough that its middle is within a quarter second. The band's width is
+// about the speed's noise (measured at up to 3e-8 degrees a day for the
+// planets, Chiron and the asteroids) over the rate the speed changes at:
+// 6 s for Pluto, 0.05 s for Mars; it is looked for that far and more on
+// each side.
 constexpr double kBandStep = 0.25;
+constexpr double kSpeedNoise = 3e-8;  // degrees a day
+constexpr double kLongestBand = 12;
+// Bodies looked for this far (Jupiter and slower) have bands wider than
+// the scan's step.
+constexpr double kSlowReach = 2;
+// The quarter second, in hundredths.
+constexpr std::int64_t kCoarse = 25;
 
 double signed_difference(double a, double b) {
   double d = normalize_degrees(a - b);
@@ -22,16 +31,29 @@ double signed_difference(double a, double b) {
 
 int sign_of(double x) { return (x > 0) - (x < 0); }
 
+// Samples far enough apart to be few, close enough that no two stations
+// fit between two of them (Mercury's retrograde lasts three weeks, those of
+// Venus and Mars six weeks and more, the outer planets' four months and
+// more); the crossings between samples are solved on the ephemeris itself.
 double step_for(int object, const PositionRules& rules) {
-  if (object == object::kMoon) return kDay / 2;
-  // The true node turns twice a month or so, the osculating apogee more
-  // often and faster.
-  if (object == object::kNorthNode || object == object::kSouthNode)
-    return rules.true_nodes ? kDay / 8 : kDay;
-  if (object == object::kLilith) return rules.true_nodes ? kDay / 24 : kDay;
+  switch (object) {
+    case object::kMoon: return kDay / 2;
+    case object::kMercury: return 2 * kDay;
+    case object::kMercury + 1:  // Venus
+    case object::kMercury + 2:  // Mars
+      return 4 * kDay;
+    case object::kNorthNode:
+    case object::kSouthNode:
+      // The true node turns twice a month or so.
+      return rules.true_nodes ? kDay / 8 : 4 * kDay;
+    case object::kLilith:
+      // The osculating apogee turns more often and faster.
+      return rules.true_nodes ? kDay / 24 : 4 * kDay;
+  }
   // The points of the houses go round once a day, unevenly.
   if (is_house_point(object)) return 600;
-  return kDay;
+  // The Sun, never turning, and Jupiter to Pluto; Chiron and the asteroids.
+  return object <= object::kPluto ? 8 * kDay : 4 * kDay;
 }
 
 // The cubic through a and b with their slopes (degrees per second),
@@ -60,6 +82,10 @@ double hermite_guess(const MotionSample& a, const MotionSample& b, double target
 double julian_day_of_seconds(double seconds) { return kUnixEpochJd + seconds / kDay; }
 
 double seconds_of_julian_day(double jd_ut) { return (jd_ut - kUnixEpochJd) * kDay; }
+
+double seconds_of_hundredths(std::int64_t hundredths) {
+  return static_cast<double>(hundredths) / 100;
+}
 
 BodyMotion::BodyMotion(const Ephemeris& ephemeris, int object, const PositionRules& rules,
                        double longitude_west, double latitude)
@@ -93,29 +119,69 @@ MotionSample BodyMotion::sample(double seconds, const MotionSample& near) const 
           position.speed};
 }
 
-double BodyMotion::station(const MotionSample& a, const MotionSample& b) const {
-  int before = sign_of(a.speed), after = sign_of(b.speed);
-  double lo = a.seconds, hi = b.seconds;
+BodyMotion::Turn BodyMotion::turn(const MotionSample& a, const MotionSample& b) const {
+  int before = sign_of(a.speed);
+  // Away from the band the speed changes smoothly: false position
+  // (Illinois) closes in on its change of sign.
+  double lo = a.seconds, hi = b.seconds, v_lo = a.speed, v_hi = b.speed;
+  int moved = 0;  // the end moved last: -1 the early one, 1 the late one
   while (hi - lo > kBandStep) {
-    double middle = (lo + hi) / 2;
-    if (sign_of(at(middle).speed) == before) lo = middle;
-    else hi = middle;
-  }
-  // The band runs from the first change of sign to the last: its middle
-  // lies between the first sample without the old sign and the last
-  // sample without the new one.
-  double from = std::max(a.seconds, lo - kBandReach), to = std::min(b.seconds, hi + kBandReach);
-  double first_gone = hi, last_not_yet = lo;
-  bool seen_gone = false;
-  for (double t = from; t <= to; t += kBandStep) {
-    int sign = sign_of(at(t).speed);
-    if (sign != before && !seen_gone) {
-      first_gone = t;
-      seen_gone = true;
+    double middle = lo + (hi - lo) * v_lo / (v_lo - v_hi);
+    if (!(middle > lo && middle < hi)) middle = (lo + hi) / 2;
+    middle = std::clamp(middle, lo + kBandStep / 2, hi - kBandStep / 2);
+    double v = at(middle).speed;
+    if (sign_of(v) == before) {
+      lo = middle, v_lo = v;
+      if (moved == -1) v_hi /= 2;
+      moved = -1;
+    } else {
+      hi = middle, v_hi = v;
+      if (moved == 1) v_lo /= 2;
+      moved = 1;
     }
-    if (sign != after) last_not_yet = t;
   }
-  return (first_gone + last_not_yet) / 2;
+  return {lo, hi};
+}
+
+double BodyMotion::station(const MotionSample& a, const MotionSample& b, const Turn& turn) const {
+  int before = sign_of(a.speed), after = sign_of(b.speed);
+  double lo = turn.lo, hi = turn.hi;
+  double slope = std::fabs(b.speed - a.speed) / (b.seconds - a.seconds);
+  double reach = std::min(kLongestBand, 1 + 1.5 * kSpeedNoise / std::max(slope, 1e-15));
+  // The band runs from the first change of sign to the last, as seen at
+  // every hundredth of a second (near its ends the sign flips for a single
+  // hundredth at a time): its middle lies between the first moment without
+  // the old sign and the last without the new one. It is scanned a quarter
+  // second apart, and a slow body's again at every hundredth for a second
+  // or more (half the reach, up to 5 s) beyond the ends so found.
+  std::int64_t from = std::llround(std::ceil(std::max(a.seconds, lo - reach) * 100 / kCoarse)) * kCoarse;
+  std::int64_t to = std::llround(std::floor(std::min(b.seconds, hi + reach) * 100));
+  auto sign_at = [&](std::int64_t hundredths) {
+    return sign_of(at(seconds_of_hundredths(hundredths)).speed);
+  };
+  std::int64_t first_gone = -1, last_not_yet = -1;
+  for (std::int64_t k = from; k <= to; k += kCoarse) {
+    int sign = sign_at(k);
+    if (sign != before && first_gone < 0) first_gone = k;
+    if (sign != after) last_not_yet = k;
+  }
+  if (first_gone < 0 || last_not_yet < 0) return (lo + hi) / 2;
+  if (reach > kSlowReach) {
+    std::int64_t beyond = std::llround(std::clamp(reach / 2, 1.0, 5.0) * 100);
+    for (std::int64_t k = std::max(first_gone - beyond, from); k < first_gone; ++k) {
+      if (sign_at(k) != before) {
+        first_gone = k;
+        break;
+      }
+    }
+    for (std::int64_t k = std::min(last_not_yet + beyond, to); k > last_not_yet; --k) {
+      if (sign_at(k) != after) {
+        last_not_yet = k;
+        break;
+      }
+    }
+  }
+  return seconds_of_hundredths(first_gone + last_not_yet) / 2;
 }
 
 double BodyMotion::crossing(const MotionSample& a, const MotionSample& b, double target) const {

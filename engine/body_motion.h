@@ -20,6 +20,9 @@ namespace transit_engine {
 double julian_day_of_seconds(double seconds);
 /// And back.
 double seconds_of_julian_day(double jd_ut);
+/// The moment of a whole number of hundredths of a second since 1970, the
+/// grid on which a station's band is seen.
+double seconds_of_hundredths(std::int64_t hundredths);
 
 /// A body's place at a moment; `longitude` unwrapped, continuing the
 /// sample before it, so that it can run past 360 or below 0.
@@ -50,9 +53,18 @@ class BodyMotion {
   /// rate the listing only uses for its brackets.
   bool speed_is_real() const { return speed_is_real_; }
 
-  /// The station between `a` and `b`, whose speeds have opposite signs:
-  /// the middle of the band where the sign changes.
-  double station(const MotionSample& a, const MotionSample& b) const;
+  /// Where the speed changes sign between `a` and `b`, whose speeds have
+  /// opposite signs: a quarter second in the band of a station, which
+  /// may be a few seconds wide.
+  struct Turn {
+    double lo, hi;
+    double middle() const { return (lo + hi) / 2; }
+  };
+  Turn turn(const MotionSample& a, const MotionSample& b) const;
+
+  /// The station there: the middle of the band where the sign changes, as
+  /// seen at every hundredth of a second since 1970.
+  double station(const MotionSample& a, const MotionSample& b, const Turn& turn) const;
 
   /// The moment between `a` and `b`, where the body moves one way only,
   /// at which its (unwrapped) longitude is `target`; within a millisecond.

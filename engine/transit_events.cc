@@ -129,11 +129,18 @@ class BodySearch {
     if (!motion_.speed_is_real()) return crossings(a, b);
     int sa = sign_of(a.speed), sb = sign_of(b.speed);
     if (sa != 0 && sb != 0 && sa != sb) {
-      double moment = motion_.station(a, b);
-      MotionSample turn = motion_.sample(moment, a);
-      crossings(a, turn);
-      crossings(turn, b);
-      station(moment, sb < 0);
+      // Placing a station to the band's middle costs hundreds of positions
+      // for a slow body: only done when it is an event. In the seconds
+      // between, the body moves by a billionth of a degree or so.
+      BodyMotion::Turn turn = motion_.turn(a, b);
+      double moment = turn.middle();
+      if (any_line_at(motion_.at(moment))) {
+        moment = motion_.station(a, b, turn);
+        station(moment, sb < 0);
+      }
+      MotionSample turning = motion_.sample(moment, a);
+      crossings(a, turning);
+      crossings(turning, b);
       return;
     }
     int moved = sign_of(b.longitude - a.longitude);
@@ -232,6 +239,17 @@ class BodySearch {
   void in_orb_at(double jd, std::int64_t second, EventKind kind) {
     ObjectPosition position = motion_.at_julian_day(jd);
     lines_at(position, second, kind, position.speed < 0);
+  }
+
+  bool any_line_at(const ObjectPosition& position) const {
+    for (const Pair& pair : pairs_) {
+      std::optional<Transit> line = transit_of_pair(settings_, motion_.object(), pair.natal,
+                                                    position, pair.natal_position);
+      if (!line) continue;
+      for (const WantedAspect& w : pair.wanted)
+        if (w.aspect == line->aspect) return true;
+    }
+    return false;
   }
 
   // An event for each wanted transit whose line the listing has with the

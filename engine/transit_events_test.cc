@@ -192,15 +192,18 @@ class Reference {
     return (lo + hi) / 2;
   }
 
+  // The band as seen at every hundredth of a second since 1970.
   double station(double lo, double hi, int before, int after) const {
     double turn = bisect(lo, hi, [&](double t) { return sign_of(at(t).speed) != before; });
-    double first = turn, last = turn;
-    for (double t = std::max(lo, turn - 15); t <= std::min(hi, turn + 15); t += 0.01) {
-      int sign = sign_of(at(t).speed);
-      if (sign != before && t < first) first = t;
-      if (sign != after && t > last) last = t;
+    std::int64_t first = -1, last = -1;
+    std::int64_t from = std::llround(std::ceil(std::max(lo, turn - 15) * 100));
+    std::int64_t to = std::llround(std::floor(std::min(hi, turn + 15) * 100));
+    for (std::int64_t k = from; k <= to; ++k) {
+      int sign = sign_of(at(seconds_of_hundredths(k)).speed);
+      if (sign != before && first < 0) first = k;
+      if (sign != after) last = k;
     }
-    return (first + last) / 2;
+    return seconds_of_hundredths(first + last) / 2;
   }
 
   const Settings& settings_;
