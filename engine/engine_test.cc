@@ -212,6 +212,11 @@ TEST(RunEngine, RefusesLikeAstrolog) {
       {{"-i", "chart.dat", "-T", "4", "31", "2027"}, "Value 31 passed to parameter #2 of switch -T out of range."},
       {{"-i", "chart.dat", "-T", "2", "30", "2100"}, "Value 30 passed to parameter #2 of switch -T out of range."},
       {{"-i", "chart.dat", "-T", "1", "1", "2027", "-A", "25"}, "of switch -A out of range."},
+      // Astrolog takes years up to seven digits either side of zero.
+      {{"-qa", "7", "29", "19911991", "18:20", "5E", "73E59", "40N44", "-T", "1", "1", "2027"},
+       "Value 19911991 passed to parameter #3 of switch -qa out of range."},
+      {{"-i", "chart.dat", "-T", "1", "1", "-10000000"},
+       "Value -10000000 passed to parameter #3 of switch -T out of range."},
       {{"-i", "chart.dat", "-T", "1", "1", "2027", "=s"}, "sidereal zodiac"},
       {{"-i", "chart.dat", "-T", "1", "1", "2027", "-ga"}, "aspect grid"},
       {{"-i", "chart.dat", "-T", "1", "1", "2027", "-d"}, "another chart"},

@@ -25,7 +25,9 @@ void whole_and_minutes(double value, long* whole, int* minutes) {
 
 std::string format_date_time(const ChartInfo& chart) {
   double jd = julian_day_ut(chart.date.year, chart.date.month, chart.date.day, 12);
+  // Folded into 0..6 also for days before the first Julian day number.
   int weekday = static_cast<int>(std::fmod(std::floor(jd + 0.5) + 1, 7));
+  if (weekday < 0) weekday += 7;
   long hours;
   int minutes;
   whole_and_minutes(chart.time, &hours, &minutes);

@@ -78,6 +78,23 @@ TEST(FormatChartHeading, NamePlaceAndNeither) {
             "Mon Jul 29, 1991 12:23am (AT Zone 0W) 122:59W  4:04N\n");
 }
 
+// Weekdays as Astrolog 7.80 writes them for years before the first Julian
+// day number too, e.g. astrolog -qa 1 1 -5000 12:00 0 0 0.
+TEST(FormatChartHeading, WeekdaysOfFarYears) {
+  struct Case {
+    int year;
+    const char* heading;
+  } cases[] = {
+      {-5000, "Astrolog 7.80 chart for Fri Jan  1, -5000 12:00pm (ST Zone 0W)   0:00W  0:00N\n"},
+      {-20000, "Astrolog 7.80 chart for Mon Jan  1, -20000 12:00pm (ST Zone 0W)   0:00W  0:00N\n"},
+      {100000, "Astrolog 7.80 chart for Sat Jan  1, 100000 12:00pm (ST Zone 0W)   0:00W  0:00N\n"},
+  };
+  for (const Case& c : cases) {
+    ChartInfo chart{{c.year, 1, 1}, 12, 0, 0, 0, 0};
+    EXPECT_EQ(format_chart_heading(chart, "", ""), c.heading) << c.year;
+  }
+}
+
 // Vantelorix's listing reader, written down from its description: an integer
 // (the 1st word), then white-space-separated words of which the 4th, 6th and
 // 9th name body, aspect and natal point, the 10th to 13th passed over, then
