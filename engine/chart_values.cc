@@ -172,7 +172,10 @@ std::optional<double> parse_latitude(const std::string& text) {
 }
 
 bool is_julian_date(int year, int month, int day) {
-  return year * 10000 + month * 100 + day < 15821015;
+  // Compared field by field: as one number YYYYMMDD a far year overflows.
+  if (year != 1582) return year < 1582;
+  if (month != 10) return month < 10;
+  return day < 15;
 }
 
 int days_in_month(int year, int month) {

@@ -48,6 +48,10 @@ bool is_valid_date(int year, int month, int day);
 /// True for dates before the Gregorian reform of 15 October 1582.
 bool is_julian_date(int year, int month, int day);
 
+/// The years a chart or transit date may have, as Astrolog takes them.
+constexpr int kLatestYear = 9999999;
+constexpr int kEarliestYear = -9999999;
+
 }  // namespace transit_engine
 
 #endif  // TRANSIT_ENGINE_CHART_VALUES_H_

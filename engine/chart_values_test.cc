@@ -96,6 +96,24 @@ TEST(ChartValues, ValidDate) {
   EXPECT_FALSE(is_valid_date(2027, 4, 31)) << "2027-04-31";
   EXPECT_FALSE(is_valid_date(2027, 1, 0)) << "2027-01-00";
   EXPECT_FALSE(is_valid_date(2027, 13, 1)) << "2027-13-01";
+  EXPECT_TRUE(is_valid_date(9999996, 2, 29)) << "9999996-02-29, far years do not overflow";
+  EXPECT_FALSE(is_valid_date(9999900, 2, 29)) << "9999900-02-29, Gregorian calendar";
+  EXPECT_TRUE(is_valid_date(-9999996, 2, 29)) << "-9999996-02-29, Julian calendar";
+  EXPECT_FALSE(is_valid_date(2147483647, 13, 1)) << "the largest int as year";
+}
+
+TEST(ChartValues, JulianCalendarEndsOnFifteenthOctober1582) {
+  struct Case {
+    int year, month, day;
+    bool julian;
+  } cases[] = {
+      {1582, 10, 4, true},   {1582, 10, 15, false}, {1582, 9, 30, true},
+      {1582, 11, 1, false},  {1581, 12, 31, true},  {1583, 1, 1, false},
+      {9999999, 1, 1, false}, {-9999999, 12, 31, true}, {2147483647, 12, 31, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(is_julian_date(c.year, c.month, c.day), c.julian)
+        << c.year << "-" << c.month << "-" << c.day;
 }
 
 }  // namespace

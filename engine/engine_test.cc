@@ -116,6 +116,94 @@ Nep:  7   Plu: 10   Chi:  4   Cer:  3   Pal:  4   Jun:  3   Ves:  1   Nor:  0
 Sou:  0   Lil:  2   For:  1   Ver:  2   Eas:  1   Asc:  2   Mid:  2
 )TXT";
 
+// Real Astrolog 7.80 output for the demo chart with Earth switched on:
+//   astrolog -i chart.dat -i settings.dat -i zone.dat -T 3 7 2027 -R 0 _Y8
+// Earth is a natal point but is not in orb of a listed body; with smart
+// cusps the Sun, listed together with the Earth opposite it, leaves the Sex
+// (the Earth's Tri) and the Opp (the Earth's Con) to the Earth.
+const char* const kNatalEarthListing = R"TXT(Astrolog 7.80 chart for Mira Example
+Mon Mar 14, 1988  7:45am (ST Zone 1E) Lindenau  16:22E 48:12N
+
+Transits at: Sun Mar  7, 2027 12:00am (ST Zone 1E)
+  1: trans  Uranus (Gem) Tri natal (Aqu) Moon       - pos 1:00' - power: 128.48
+  2: trans   Pluto (Aqu) Squ natal (Tau) Ascendant  - pos 2:33' - power: 127.04
+  3: trans   Pluto (Aqu) Con natal (Aqu) Moon       - pos 5:19' - power: 104.28
+  4: trans Neptune (Ari) Sex natal (Aqu) Moon       - pos 2:25' - power: 100.56
+  5: trans Neptune (Ari) Squ natal (Cap) Saturn     - pos 1:29' - power: 70.86
+  6: trans  Saturn (Ari) Squ natal (Cap) Mars       - neg 0:18' - power: 66.90
+  7: trans   Pluto (Aqu) Squ natal (Tau) Venus      - pos 2:23' - power: 65.90
+  8: trans Neptune (Ari) Squ natal (Cap) Uranus     - pos 2:33' - power: 45.63
+  9: trans  Saturn (Ari) Squ natal (Cap) Midheaven  - neg 4:26' - power: 38.30
+ 10: trans    Mars [Leo] Opp natal (Aqu) Mercury    - neg 2:12' - power: 27.42
+ 11: trans   Pluto (Aqu) Squ natal (Tau) Jupiter    - neg 5:07' - power: 26.77
+ 12: trans  Uranus (Gem) Squ natal (Aqu) Mercury    - pos 4:41' - power: 26.37
+ 13: trans  Saturn (Ari) Squ natal (Cap) Neptune    - pos 3:47' - power: 25.72
+ 14: trans   Venus (Aqu) Squ natal (Tau) Ascendant  - pos 2:06' - power: 25.17
+ 15: trans   Venus (Aqu) Con natal (Aqu) Moon       - pos 5:46' - power: 15.62
+ 16: trans   Venus (Aqu) Squ natal (Tau) Venus      - pos 1:56' - power: 13.01
+ 17: trans   Pluto (Aqu) Squ natal [Sco] Pluto      - neg 6:01' - power: 11.06
+ 18: trans     Sun (Pis) Con natal (Pis) Sun        - pos 7:45' - power: 10.28 R
+ 19: trans     Sun (Pis) Tri natal [Sco] Pluto      - pos 3:47' - power:  5.50
+ 20: trans Neptune (Ari) Squ natal (Cap) Neptune    - neg 6:33' - power:  4.49
+ 21: trans   Venus (Aqu) Squ natal (Tau) Jupiter    - neg 5:34' - power:  3.67
+ 22: trans Mercury (Aqu) Con natal (Aqu) Mercury    - pos 5:46' - power:  3.51 R
+ 23: trans   Venus (Aqu) Squ natal [Sco] Pluto      - neg 5:35' - power:  2.91
+ 24: trans Jupiter [Leo] Squ natal [Sco] Pluto      - neg 6:44' - power:  1.82
+ 25: trans    Mars [Leo] Tri natal (Cap) Uranus     - pos 5:45' - power:  1.00
+
+Sum power: 952.26 - Average power: 38.09
+Con:  4   Opp:  1   Squ: 16   Tri:  3   Sex:  1
+Ear:  0   Sun:  3   Moo:  4   Mer:  4   Ven:  7   Mar:  3   Jup:  3   Sat:  4
+Ura:  4   Nep:  6   Plu:  9   Nor:  0   Asc:  2   Mid:  1
+)TXT";
+
+// As above with the transiting Earth too and smart cusps off:
+//   astrolog ... -T 3 7 2027 -R 0 -RT 0 _YC _Y8
+const char* const kBothEarthsListing = R"TXT(Astrolog 7.80 chart for Mira Example
+Mon Mar 14, 1988  7:45am (ST Zone 1E) Lindenau  16:22E 48:12N
+
+Transits at: Sun Mar  7, 2027 12:00am (ST Zone 1E)
+  1: trans  Uranus (Gem) Tri natal (Aqu) Moon       - pos 1:00' - power: 128.48
+  2: trans   Pluto (Aqu) Squ natal (Tau) Ascendant  - pos 2:33' - power: 127.04
+  3: trans   Pluto (Aqu) Con natal (Aqu) Moon       - pos 5:19' - power: 104.28
+  4: trans Neptune (Ari) Sex natal (Aqu) Moon       - pos 2:25' - power: 100.56
+  5: trans Neptune (Ari) Squ natal (Cap) Saturn     - pos 1:29' - power: 70.86
+  6: trans  Saturn (Ari) Squ natal (Cap) Mars       - neg 0:18' - power: 66.90
+  7: trans   Pluto (Aqu) Squ natal (Tau) Venus      - pos 2:23' - power: 65.90
+  8: trans Neptune (Ari) Squ natal (Cap) Uranus     - pos 2:33' - power: 45.63
+  9: trans  Saturn (Ari) Squ natal (Cap) Midheaven  - neg 4:26' - power: 38.30
+ 10: trans    Mars [Leo] Opp natal (Aqu) Mercury    - neg 2:12' - power: 27.42
+ 11: trans   Pluto (Aqu) Squ natal (Tau) Jupiter    - neg 5:07' - power: 26.77
+ 12: trans  Uranus (Gem) Squ natal (Aqu) Mercury    - pos 4:41' - power: 26.37
+ 13: trans  Saturn (Ari) Squ natal (Cap) Neptune    - pos 3:47' - power: 25.72
+ 14: trans   Venus (Aqu) Squ natal (Tau) Ascendant  - pos 2:06' - power: 25.17
+ 15: trans   Earth (Vir) Tri natal (Cap) Midheaven  - pos 2:03' - power: 15.86
+ 16: trans   Venus (Aqu) Con natal (Aqu) Moon       - pos 5:46' - power: 15.62
+ 17: trans     Sun (Pis) Sex natal (Cap) Midheaven  - neg 2:03' - power: 14.76
+ 18: trans   Venus (Aqu) Squ natal (Tau) Venus      - pos 1:56' - power: 13.01
+ 19: trans   Pluto (Aqu) Squ natal [Sco] Pluto      - neg 6:01' - power: 11.06
+ 20: trans   Earth (Vir) Tri natal (Cap) Mars       - neg 2:04' - power: 10.56
+ 21: trans   Earth (Vir) Con natal (Vir) Earth      - pos 7:45' - power: 10.28 R
+ 22: trans     Sun (Pis) Con natal (Pis) Sun        - pos 7:45' - power: 10.28 R
+ 23: trans     Sun (Pis) Sex natal (Cap) Mars       - pos 2:04' - power:  9.82
+ 24: trans     Sun (Pis) Opp natal (Vir) Earth      - neg 7:45' - power:  8.23
+ 25: trans   Earth (Vir) Opp natal (Pis) Sun        - neg 7:45' - power:  8.23
+ 26: trans     Sun (Pis) Tri natal [Sco] Pluto      - pos 3:47' - power:  5.50
+ 27: trans Neptune (Ari) Squ natal (Cap) Neptune    - neg 6:33' - power:  4.49
+ 28: trans   Earth (Vir) Sex natal [Sco] Pluto      - neg 3:47' - power:  4.41
+ 29: trans   Venus (Aqu) Squ natal (Tau) Jupiter    - neg 5:34' - power:  3.67
+ 30: trans Mercury (Aqu) Con natal (Aqu) Mercury    - pos 5:46' - power:  3.51 R
+ 31: trans   Venus (Aqu) Squ natal [Sco] Pluto      - neg 5:35' - power:  2.91
+ 32: trans Jupiter [Leo] Squ natal [Sco] Pluto      - neg 6:44' - power:  1.82
+ 33: trans   Earth (Vir) Tri natal (Cap) Neptune    - neg 6:10' - power:  1.43
+ 34: trans    Mars [Leo] Tri natal (Cap) Uranus     - pos 5:45' - power:  1.00
+
+Sum power: 1035.84 - Average power: 30.47
+Con:  5   Opp:  3   Squ: 16   Tri:  6   Sex:  4
+Ear:  8   Sun:  7   Moo:  4   Mer:  4   Ven:  7   Mar:  5   Jup:  3   Sat:  4
+Ura:  4   Nep:  7   Plu: 10   Nor:  0   Asc:  2   Mid:  3
+)TXT";
+
 std::map<std::string, std::string>& files() {
   static std::map<std::string, std::string> texts = {
       {"chart.dat", R"TXT(@0102  ; Natal chart of a made-up person for the Vantelorix demo
@@ -169,6 +257,40 @@ TEST(RunEngine, ReproducesAstrologsDemoListing) {
   EXPECT_EQ(result.output_path, "listing.txt");
 }
 
+// Astrolog places the Earth of a geocentric chart opposite the Sun, moving
+// as the Sun moves, and lists it as any other object once switched on.
+TEST(RunEngine, EarthOppositeTheSunAsAstrologListsIt) {
+  struct Case {
+    std::vector<std::string> switches;
+    const char* listing;
+  } cases[] = {
+      {{"-R", "0"}, kNatalEarthListing},
+      {{"-R", "0", "-RT", "0", "_YC"}, kBothEarthsListing},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"-i", "chart.dat", "-i", "settings.dat", "-i", "zone.dat",
+                                      "-T", "3", "7", "2027"};
+    args.insert(args.end(), c.switches.begin(), c.switches.end());
+    EngineResult result = run(args);
+    ASSERT_EQ(result.exit_code, 0) << c.switches[0] << ": " << result.error;
+    EXPECT_EQ(result.listing, c.listing) << c.switches.size() << " switches";
+  }
+}
+
+// Two transits of equal printed power, one to the Sun and one to the Earth
+// opposite it, come in the order of Astrolog's arithmetic: here the Earth's
+// orb is the smaller in the last bits (astrolog ... -T 9 23 2030 -R 0 _YC).
+TEST(RunEngine, SunAndEarthOfEqualPowerInAstrologsOrder) {
+  EngineResult result = run({"-i", "chart.dat", "-i", "settings.dat", "-i", "zone.dat", "-T", "9",
+                             "23", "2030", "-R", "0", "_YC"});
+  ASSERT_EQ(result.exit_code, 0) << result.error;
+  EXPECT_NE(result.listing.find(
+                "  1: trans  Uranus (Gem) Squ natal (Vir) Earth      - pos 1:01' - power: 209.22\n"
+                "  2: trans  Uranus (Gem) Squ natal (Pis) Sun        - neg 1:01' - power: 209.22\n"),
+            std::string::npos)
+      << result.listing;
+}
+
 // Where -z stands decides the transit moment: before -T it moves 0:00 to the
 // chart's zone, after -T only the chart's own zone changes.
 TEST(RunEngine, ZoneBeforeAndAfterTheChartAndTheDay) {
@@ -212,10 +334,18 @@ TEST(RunEngine, RefusesLikeAstrolog) {
       {{"-i", "chart.dat", "-T", "4", "31", "2027"}, "Value 31 passed to parameter #2 of switch -T out of range."},
       {{"-i", "chart.dat", "-T", "2", "30", "2100"}, "Value 30 passed to parameter #2 of switch -T out of range."},
       {{"-i", "chart.dat", "-T", "1", "1", "2027", "-A", "25"}, "of switch -A out of range."},
+      // Astrolog takes years up to seven digits either side of zero.
+      {{"-qa", "7", "29", "19911991", "18:20", "5E", "73E59", "40N44", "-T", "1", "1", "2027"},
+       "Value 19911991 passed to parameter #3 of switch -qa out of range."},
+      {{"-i", "chart.dat", "-T", "1", "1", "-10000000"},
+       "Value -10000000 passed to parameter #3 of switch -T out of range."},
       {{"-i", "chart.dat", "-T", "1", "1", "2027", "=s"}, "sidereal zodiac"},
       {{"-i", "chart.dat", "-T", "1", "1", "2027", "-ga"}, "aspect grid"},
       {{"-i", "chart.dat", "-T", "1", "1", "2027", "-d"}, "another chart"},
       {{"-i", "chart.dat", "-T", "1", "1", "2027", "-R", "40"}, "transit-engine cannot place it"},
+      // Every object switched on: Astrolog lists the house cusps too.
+      {{"-i", "chart.dat", "-T", "1", "1", "2027", "-R1", "-RT1"},
+       "object 23 (2nd Cusp) is listed, but transit-engine cannot place it"},
       {{"-i", "chart.dat", "-T", "1", "1", "2027", "-T", "1", "1", "2027"}, "no transit listing"},
       {{"-i", "settings.dat", "-T", "1", "1", "2027"}, "no natal chart"},
   };

@@ -43,7 +43,7 @@ ObjectPosition moving_forward(double longitude) {
 }  // namespace
 
 bool is_computed_object(int object) {
-  return (object >= object::kSun && object <= object::kAscendant) ||
+  return (object >= object::kEarth && object <= object::kAscendant) ||
          object == object::kNadir || object == object::kDescendant ||
          object == object::kMidheaven;
 }
@@ -97,6 +97,13 @@ ChartPositions Ephemeris::chart(double jd_ut, double longitude_west, double lati
     if (!wanted[i]) continue;
     if (i <= object::kLilith) positions[i] = orbiting(i, jd_ut, rules);
     else needs_houses = true;
+  }
+  if (wanted[object::kEarth]) {
+    // Seen from the Earth, the Earth stands opposite the Sun and moves as
+    // the Sun does, as Astrolog places it in a geocentric chart.
+    ObjectPosition sun = wanted[object::kSun] ? positions[object::kSun]
+                                              : orbiting(object::kSun, jd_ut, rules);
+    positions[object::kEarth] = {normalize_degrees(sun.longitude + 180), sun.speed};
   }
   if (!needs_houses) return positions;
   HousePoints points = houses(jd_ut, longitude_west, latitude);

@@ -46,8 +46,9 @@ struct PositionRules {
   bool fortune_checks_night = true;  // else the day formula always
 };
 
-/// True for the objects the engine can place: Sun to East Point and the four
-/// angles (Ascendant, Nadir, Descendant, Midheaven).
+/// True for the objects the engine can place: Earth (opposite the Sun), Sun
+/// to East Point and the four angles (Ascendant, Nadir, Descendant,
+/// Midheaven).
 bool is_computed_object(int object);
 
 /// Julian day number (UT) of a date and hours of Universal Time, hours may

@@ -145,5 +145,27 @@ TEST(Ephemeris, ChartPointsAsAstrologPlacesThem) {
   EXPECT_LT(chart[object::kNorthNode].speed, 0) << "North Node retrograde";
 }
 
+// Astrolog's chart listing with Earth on (astrolog -i chart.dat -R 0 -b0 -v):
+//   Eart: 23Vir54'26"   + 0:00'00" ... +0.9970476
+//   Sun : 23Pis54'26"   - 0:00'00" ... +0.9970476
+// The Earth is placed also when the Sun itself is not wanted.
+TEST(Ephemeris, EarthOppositeTheSun) {
+  Ephemeris ephemeris;
+  const double jd = julian_day_ut(1988, 3, 14, 6.75);
+  for (bool sun_wanted : {true, false}) {
+    std::array<bool, object::kLastCusp + 1> wanted{};
+    wanted[object::kEarth] = true;
+    wanted[object::kSun] = sun_wanted;
+    ChartPositions chart = ephemeris.chart(jd, -(16 + 22 / 60.0), 48.2, PositionRules(), wanted);
+    ObjectPosition sun = ephemeris.orbiting(object::kSun, jd, PositionRules());
+    EXPECT_LT(angular_gap(chart[object::kEarth].longitude, 150 + 23 + 54 / 60.0 + 26 / 3600.0),
+              1.5 / 3600)
+        << "Sun wanted: " << sun_wanted;
+    EXPECT_EQ(chart[object::kEarth].longitude, normalize_degrees(sun.longitude + 180))
+        << "Sun wanted: " << sun_wanted;
+    EXPECT_EQ(chart[object::kEarth].speed, sun.speed) << "Sun wanted: " << sun_wanted;
+  }
+}
+
 }  // namespace
 }  // namespace transit_engine

@@ -15,17 +15,22 @@ const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 const char* const kWeekdays[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
-// Whole units and minutes, the minutes cut; the value is first rounded to
-// the second so that 18:23 entered as hours does not show as 18:22.
+// Whole units and minutes as Astrolog writes a clock time or a place: the
+// minutes cut, not rounded (84.4833 W is 84:28W, 18:22:59 is 6:22pm), but a
+// value less than a ten-millionth of a minute short of the next minute
+// counts as that minute, so that 18:23 or 84W29 read into hours or degrees
+// shows as entered.
 void whole_and_minutes(double value, long* whole, int* minutes) {
-  long seconds = std::lround(std::fabs(value) * 3600);
-  *whole = seconds / 3600;
-  *minutes = static_cast<int>(seconds / 60 % 60);
+  long total = static_cast<long>(std::floor(std::fabs(value) * 60 + 1e-7));
+  *whole = total / 60;
+  *minutes = static_cast<int>(total % 60);
 }
 
 std::string format_date_time(const ChartInfo& chart) {
   double jd = julian_day_ut(chart.date.year, chart.date.month, chart.date.day, 12);
+  // Folded into 0..6 also for days before the first Julian day number.
   int weekday = static_cast<int>(std::fmod(std::floor(jd + 0.5) + 1, 7));
+  if (weekday < 0) weekday += 7;
   long hours;
   int minutes;
   whole_and_minutes(chart.time, &hours, &minutes);
@@ -37,18 +42,24 @@ std::string format_date_time(const ChartInfo& chart) {
   return text;
 }
 
+// A zone of whole hours is "5W"; otherwise Astrolog rounds the rest to the
+// second and writes its minutes without carrying them into the hours, so
+// that 4.99999 hours is "4:60W".
 std::string format_zone(const ChartInfo& chart) {
   double dst = effective_dst(chart.dst);
   const char* kind = dst == 0 ? "ST" : dst == 1 ? "DT" : "AT";
-  long hours;
-  int minutes;
-  whole_and_minutes(chart.zone, &hours, &minutes);
-  char text[48];
-  if (minutes == 0)
-    std::snprintf(text, sizeof text, "(%s Zone %ld%c)", kind, hours, chart.zone >= 0 ? 'W' : 'E');
-  else
-    std::snprintf(text, sizeof text, "(%s Zone %ld:%02d%c)", kind, hours, minutes,
-                  chart.zone >= 0 ? 'W' : 'E');
+  double zone = std::fabs(chart.zone);
+  double hours = std::floor(zone);
+  double rest = zone - hours;
+  char west_or_east = chart.zone >= 0 ? 'W' : 'E';
+  char text[64];
+  if (rest * 60 < 1e-7) {
+    std::snprintf(text, sizeof text, "(%s Zone %.0f%c)", kind, hours, west_or_east);
+  } else {
+    long minutes = std::lround(rest * 3600) / 60;
+    std::snprintf(text, sizeof text, "(%s Zone %.0f:%02ld%c)", kind, hours, minutes,
+                  west_or_east);
+  }
   return text;
 }
 
@@ -57,7 +68,7 @@ std::string format_place(const ChartInfo& chart) {
   int lon_minutes, lat_minutes;
   whole_and_minutes(chart.longitude, &lon, &lon_minutes);
   whole_and_minutes(chart.latitude, &lat, &lat_minutes);
-  char text[48];
+  char text[96];
   std::snprintf(text, sizeof text, "%3ld:%02d%c %2ld:%02d%c", lon, lon_minutes,
                 chart.longitude >= 0 ? 'W' : 'E', lat, lat_minutes,
                 chart.latitude >= 0 ? 'N' : 'S');

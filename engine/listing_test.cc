@@ -78,6 +78,67 @@ TEST(FormatChartHeading, NamePlaceAndNeither) {
             "Mon Jul 29, 1991 12:23am (AT Zone 0W) 122:59W  4:04N\n");
 }
 
+// Times and places as Astrolog 7.80 writes them (astrolog -qa 1 1 2000 TIME
+// ZONE LON LAT): minutes cut, not rounded, unless less than a ten-millionth
+// of a minute short; a zone's minutes rounded to the second and not carried.
+TEST(FormatChartHeading, MinutesAsAstrologWritesThem) {
+  struct Case {
+    const char* what;
+    double time, zone, longitude, latitude;
+    const char* heading;
+  } cases[] = {
+      {"84.4833 W is 84:28W, not 84:29W", 12, 0, 84.4833, 84.4833,
+       "Sat Jan  1, 2000 12:00pm (ST Zone 0W)  84:28W 84:28N"},
+      {"84W29 and 84:28:59", 12, 0, 84 + 29 / 60.0, 84 + 28 / 60.0 + 59 / 3600.0,
+       "Sat Jan  1, 2000 12:00pm (ST Zone 0W)  84:29W 84:28N"},
+      {"a hair below a whole minute", 12, 0, 84.483333331833, 84.483333331333,
+       "Sat Jan  1, 2000 12:00pm (ST Zone 0W)  84:29W 84:28N"},
+      {"carried into the degrees", 12, 0, 179.999999999, -0.99999999,
+       "Sat Jan  1, 2000 12:00pm (ST Zone 0W) 180:00W  0:59S"},
+      {"18:22:59.9 is 6:22pm", 18 + 22 / 60.0 + 59.9 / 3600, 0, 0, 0,
+       "Sat Jan  1, 2000  6:22pm (ST Zone 0W)   0:00W  0:00N"},
+      {"18:23 read as hours", 18 + 23 / 60.0, 0, 0, 0,
+       "Sat Jan  1, 2000  6:23pm (ST Zone 0W)   0:00W  0:00N"},
+      {"18.3833333 is 6:22pm", 18.3833333, 0, 0, 0,
+       "Sat Jan  1, 2000  6:22pm (ST Zone 0W)   0:00W  0:00N"},
+      {"a hair below midnight", 23.99999999999, 0, 0, 0,
+       "Sat Jan  1, 2000 12:00am (ST Zone 0W)   0:00W  0:00N"},
+      {"zone 5.4999 rounds to 5:30", 12, 5.4999, 0, 0,
+       "Sat Jan  1, 2000 12:00pm (ST Zone 5:30W)   0:00W  0:00N"},
+      {"zone 5:29:59", 12, 5 + 29 / 60.0 + 59 / 3600.0, 0, 0,
+       "Sat Jan  1, 2000 12:00pm (ST Zone 5:29W)   0:00W  0:00N"},
+      {"zone 4.9999 is 4:60", 12, -4.9999, 0, 0,
+       "Sat Jan  1, 2000 12:00pm (ST Zone 4:60E)   0:00W  0:00N"},
+      {"zone 5:00:30", 12, 5 + 30 / 3600.0, 0, 0,
+       "Sat Jan  1, 2000 12:00pm (ST Zone 5:00W)   0:00W  0:00N"},
+      {"zone a hair above 5", 12, 5.0000000001, 0, 0,
+       "Sat Jan  1, 2000 12:00pm (ST Zone 5W)   0:00W  0:00N"},
+  };
+  for (const Case& c : cases) {
+    ChartInfo chart{{2000, 1, 1}, c.time, 0, c.zone, c.longitude, c.latitude};
+    EXPECT_EQ(format_chart_heading(chart, "", ""),
+              std::string("Astrolog 7.80 chart for ") + c.heading + "\n")
+        << c.what;
+  }
+}
+
+// Weekdays as Astrolog 7.80 writes them for years before the first Julian
+// day number too, e.g. astrolog -qa 1 1 -5000 12:00 0 0 0.
+TEST(FormatChartHeading, WeekdaysOfFarYears) {
+  struct Case {
+    int year;
+    const char* heading;
+  } cases[] = {
+      {-5000, "Astrolog 7.80 chart for Fri Jan  1, -5000 12:00pm (ST Zone 0W)   0:00W  0:00N\n"},
+      {-20000, "Astrolog 7.80 chart for Mon Jan  1, -20000 12:00pm (ST Zone 0W)   0:00W  0:00N\n"},
+      {100000, "Astrolog 7.80 chart for Sat Jan  1, 100000 12:00pm (ST Zone 0W)   0:00W  0:00N\n"},
+  };
+  for (const Case& c : cases) {
+    ChartInfo chart{{c.year, 1, 1}, 12, 0, 0, 0, 0};
+    EXPECT_EQ(format_chart_heading(chart, "", ""), c.heading) << c.year;
+  }
+}
+
 // Vantelorix's listing reader, written down from its description: an integer
 // (the 1st word), then white-space-separated words of which the 4th, 6th and
 // 9th name body, aspect and natal point, the 10th to 13th passed over, then

@@ -92,6 +92,7 @@ CalendarDay take_date(SwitchCall& call, bool transit_day) {
   std::optional<int> parsed_year = parse_integer(year);
   if (!parsed_year) call.bad_value(3);
   date.year = *parsed_year;
+  if (date.year < kEarliestYear || date.year > kLatestYear) call.out_of_range(3, year);
   if (transit_day && !is_valid_date(date.year, date.month, date.day)) {
     if (std::optional<CalendarDay> next = day_after_table_only_day(date)) return *next;
   }

@@ -15,6 +15,14 @@ double signed_difference(double a, double b) {
 
 int sign_of(double x) { return (x > 0) - (x < 0); }
 
+// The shorter arc between two longitudes, 0..180, computed as Astrolog does:
+// the last bits decide which of two transits of equal printed power, such as
+// one to the Sun and one to the Earth opposite it, is listed first.
+double separation(double a, double b) {
+  double arc = std::fabs(a - b);
+  return arc > 180.0 ? 360.0 - arc : arc;
+}
+
 bool aspect_on(const AspectSettings& aspects, int aspect) {
   return aspect <= aspects.count && !aspects.hidden[aspect] && aspects.orb[aspect] >= 0;
 }
@@ -24,7 +32,8 @@ bool listed_anywhere(const ObjectSettings& objects, int object) {
 }
 
 // With smart cusps, a point listed together with its opposite point (the
-// nodes, Ascendant and Descendant, Midheaven and Nadir) leaves to the other
+// Sun and the Earth, the nodes, Ascendant and Descendant, Midheaven and
+// Nadir) leaves to the other
 // the aspects that would say the same: of two aspects whose angles add up to
 // 180 (Con and Opp, Tri and Sex, Inc and SSx ...) only the first in aspect
 // order is shown; the second point of each pair shows no Squ either.
@@ -38,7 +47,8 @@ bool has_earlier_complement(const AspectSettings& aspects, int aspect) {
 }
 
 bool smart_cusp_skips(const Settings& settings, int aspect, int object) {
-  static const int kPairs[3][2] = {{object::kNorthNode, object::kSouthNode},
+  static const int kPairs[4][2] = {{object::kSun, object::kEarth},
+                                   {object::kNorthNode, object::kSouthNode},
                                    {object::kAscendant, object::kDescendant},
                                    {object::kMidheaven, object::kNadir}};
   for (const auto& pair : kPairs) {
@@ -63,11 +73,11 @@ bool accepted(const Settings& settings, int aspect, int moving, int natal) {
 std::optional<Transit> first_fit(const Settings& settings, int t, int n,
                                  const ObjectPosition& moving,
                                  const ObjectPosition& fixed) {
-  double separation = std::fabs(signed_difference(moving.longitude, fixed.longitude));
+  double arc = separation(moving.longitude, fixed.longitude);
   const AspectSettings& aspects = settings.aspects;
   for (int aspect = 1; aspect <= aspects.count; ++aspect) {
     if (!aspect_on(aspects, aspect) || !accepted(settings, aspect, t, n)) continue;
-    double offset = separation - aspect_angle(aspect);
+    double offset = arc - aspect_angle(aspect);
     double limit = max_orb(settings, aspect, t, n);
     if (!(std::fabs(offset) < limit)) continue;
     double power = settings.objects.transit_weight[t] * settings.objects.natal_weight[n] /

@@ -5,10 +5,10 @@
 # BUILD_DIR/artifacts/TARGET-crash-* (or -timeout-*, -leak-*) to turn into a
 # regression test.
 #
-#   fuzz/run.sh [SECONDS_PER_TARGET] [BUILD_DIR]     (defaults: 60, build-fuzz)
+#   fuzz/run.sh [SECONDS_PER_TARGET] [BUILD_DIR]     (defaults: 30, build-fuzz)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-seconds="${1:-60}"
+seconds="${1:-30}"
 build="${2:-$root/build-fuzz}"
 jobs="${VX_JOBS:-2}"
 
@@ -26,7 +26,7 @@ cmake --build "$build" -j "$jobs"
 mkdir -p "$build/artifacts"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-for target in config listing calendar; do
+for target in config listing calendar switch_file chart_file table; do
   # New inputs go to a working corpus in the build folder; the seeds in the
   # repository are only read.
   work="$build/corpus/$target"

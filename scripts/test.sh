@@ -15,8 +15,9 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVX_SANITIZE=ON -DVX
 cmake --build build-asan -j "$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j "$jobs")
 
-# Fuzz the configuration, listing and calendar readers for a bounded time each.
-bash fuzz/run.sh "${VX_FUZZ_SECONDS:-60}" build-fuzz
+# Fuzz the readers (configuration, listings, date walk, the engine's switch
+# and chart files, the report's table) for a bounded time each.
+bash fuzz/run.sh "${VX_FUZZ_SECONDS:-30}" build-fuzz
 
 # The Windows build under wine: unit tests, the zip's demo, the programs.
 bash scripts/test-windows.sh build

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # "astrolog_commandline= builtin" against the transit-engine program: for each
-# case (a range, smart mode, a chart, a settings file) and for one run at a
-# time and four at once, vantelorix runs once with the program and once with
-# builtin; the table, standard output (but for the echo of the program),
-# standard error and the exit code must be the same to the byte. A chart or
-# settings file the engine refuses must end both runs alike.
+# case (a range, smart mode, a chart, a settings file, Earth switched on) and
+# for one run at a time and four at once, vantelorix runs once with the
+# program and once with builtin; the table, standard output (but for the echo
+# of the program), standard error and the exit code must be the same to the
+# byte. A chart or settings file the engine refuses must end both runs alike.
 # Exits 77 (skipped) while vantelorix has not been built.
 # Usage: builtin_differential_test.sh PATH/TO/vantelorix PATH/TO/transit-engine
 set -u
@@ -19,6 +19,8 @@ cp "$examples/demo-chart.dat" chart.dat
 cp "$examples/demo-settings.dat" settings.dat
 printf -- '@0102\n/qb Jul 7 1975 11:20pm DT 5:00 73W59 40N45\n/zi "Second Example" "New York"\n' > chart2.dat
 printf -- '@0102\n-z 5:00\n-A 5\n-Ao 1 9\n-Ao 4 8\n-Yn\n-YC\n:gs 1\n' > settings2.dat
+# Earth switched on both sides, as some users toggle every object.
+{ cat settings.dat; printf -- '-R 0\n-RT 0\n'; } > earth-settings.dat
 printf -- '@0102\n-qa 13 1 2000 0:00 0 0 0\n' > refused-chart.dat
 printf -- '@0102\n-A 5\n-O 1\n' > refused-settings.dat
 
@@ -104,6 +106,7 @@ cases=(
   "29.2.2100 chart.dat settings.dat 0 27_2_2100 3_3_2100"
   "second-chart chart2.dat settings.dat 1 1_1_2030 1_3_2030"
   "second-settings chart2.dat settings2.dat 0 25_12_2031 8_1_2032"
+  "earth chart.dat earth-settings.dat 0 1_3_2027 10_3_2027"
 )
 for entry in "${cases[@]}"; do
   read -r name chart settings smart first end <<< "$entry"
