@@ -49,6 +49,11 @@ class InterruptsHeld {
 void install_interrupt_handlers();
 /// The temporary table to remove when interrupted; empty for none.
 void set_interrupt_cleanup_path(const std::string& path);
+/// Tables written at once on several threads: each temporary table gets a
+/// slot of its own. Returns the slot, or -1 when every slot is taken (or
+/// the path is too long to keep), in which case it is not removed.
+int claim_interrupt_cleanup_slot(const std::string& path);
+void release_interrupt_cleanup_slot(int slot);
 #ifdef _WIN32
 /// A job object (a HANDLE) that holds one run.
 using ChildHandle = void*;

@@ -16,8 +16,20 @@ std::vector<char> g_cleanup_path(1, '\0');
 constexpr int kMaxChildren = 256;
 std::atomic<pid_t> g_children[kMaxChildren];
 
+// The slots of tables written on several threads. A slot is taken, its
+// path written, then armed; the handler removes the armed ones. The
+// storage is fixed, so the handler never reads memory being freed.
+constexpr int kCleanupSlots = 128;
+constexpr size_t kMaxCleanupPath = 4096;
+enum SlotState { kFree, kTaken, kArmed };
+std::atomic<int> g_slot_state[kCleanupSlots];
+char g_slot_path[kCleanupSlots][kMaxCleanupPath];
+
 extern "C" void on_interrupt(int sig) {
   if (g_cleanup_path[0] != '\0') unlink(g_cleanup_path.data());
+  for (int slot = 0; slot < kCleanupSlots; ++slot) {
+    if (g_slot_state[slot].load() == kArmed) unlink(g_slot_path[slot]);
+  }
   for (auto& child : g_children) {
     pid_t pid = child.load();
     if (pid > 0) kill(pid, SIGTERM);
@@ -55,6 +67,22 @@ void set_interrupt_cleanup_path(const std::string& path) {
   std::vector<char> copy(path.begin(), path.end());
   copy.push_back('\0');
   g_cleanup_path.swap(copy);
+}
+
+int claim_interrupt_cleanup_slot(const std::string& path) {
+  if (path.empty() || path.size() >= kMaxCleanupPath) return -1;
+  for (int slot = 0; slot < kCleanupSlots; ++slot) {
+    int free_state = kFree;
+    if (!g_slot_state[slot].compare_exchange_strong(free_state, kTaken)) continue;
+    memcpy(g_slot_path[slot], path.c_str(), path.size() + 1);
+    g_slot_state[slot].store(kArmed);
+    return slot;
+  }
+  return -1;
+}
+
+void release_interrupt_cleanup_slot(int slot) {
+  if (slot >= 0 && slot < kCleanupSlots) g_slot_state[slot].store(kFree);
 }
 
 void track_child(pid_t pid) {
