@@ -11,4 +11,5 @@ bash scripts/apt-install.sh \
   googletest libgtest-dev libbenchmark-dev libnova-dev \
   clang libclang-rt-14-dev \
   chromium \
-  libminizip-dev libreoffice-calc python3
+  libminizip-dev libreoffice-calc python3 \
+  slurmctld slurmd slurm-client munge parallel

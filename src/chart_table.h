@@ -26,9 +26,9 @@ class Console;
 
 struct ChartTableEnv {
   /// Gets the pre-scan's account and the explanation of a failed run.
-  Console* console;
-  common::FileSystem* fs;
-  CommandRunner* runner;
+  Console* console = nullptr;
+  common::FileSystem* fs = nullptr;
+  CommandRunner* runner = nullptr;
   /// Engine runs kept going at once.
   unsigned slots = 1;
   /// Sampled days of the range, as counted before.

@@ -111,7 +111,12 @@ void Run::count_days(const std::string& config_path, ConfigWarnings* warnings) {
 // A bar per pass, under the pass's heading.
 void Run::write_table() {
   std::unique_ptr<ProgressBar> progress;
-  ChartTableEnv table_env{env_.console, env_.fs, runner_, slots_, counter_};
+  ChartTableEnv table_env;
+  table_env.console = env_.console;
+  table_env.fs = env_.fs;
+  table_env.runner = runner_;
+  table_env.slots = slots_;
+  table_env.days = counter_;
   table_env.pass_started = [&](int mode) {
     print(mode == kPreScanMode ? "Compiling list of relevant transits ..."
                                : "\nCreating and processing astrolog output...");
