@@ -32,6 +32,7 @@ class TableOutput {
     // Interrupted between the two steps, the run would leave its temporary
     // table behind.
     InterruptsHeld held;
+    CleanupRegistration registering;
     file = std::make_unique<common::ReplacingFile>(fs, target);
     if (file->open() != common::ReplacingFile::OpenResult::kOpen) {
       throw ErrorExit(

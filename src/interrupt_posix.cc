@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include <time.h>
 #include <unistd.h>
 
 namespace vantelorix {
@@ -24,12 +25,23 @@ constexpr size_t kMaxCleanupPath = 4096;
 enum SlotState { kFree, kTaken, kArmed };
 std::atomic<int> g_slot_state[kCleanupSlots];
 char g_slot_path[kCleanupSlots][kMaxCleanupPath];
+char g_cleanup_folder[kMaxCleanupPath];
+std::atomic<bool> g_has_cleanup_folder{false};
+// Threads between making a temporary file and claiming its slot.
+std::atomic<int> g_registering{0};
 
 extern "C" void on_interrupt(int sig) {
+  // The other threads go on while this one handles the signal: a file
+  // being registered is waited for, a second at most.
+  for (int wait = 0; wait < 1000 && g_registering.load() > 0; ++wait) {
+    struct timespec millisecond = {0, 1000000};
+    nanosleep(&millisecond, nullptr);
+  }
   if (g_cleanup_path[0] != '\0') unlink(g_cleanup_path.data());
   for (int slot = 0; slot < kCleanupSlots; ++slot) {
     if (g_slot_state[slot].load() == kArmed) unlink(g_slot_path[slot]);
   }
+  if (g_has_cleanup_folder.load()) rmdir(g_cleanup_folder);
   for (auto& child : g_children) {
     pid_t pid = child.load();
     if (pid > 0) kill(pid, SIGTERM);
@@ -84,6 +96,17 @@ int claim_interrupt_cleanup_slot(const std::string& path) {
 void release_interrupt_cleanup_slot(int slot) {
   if (slot >= 0 && slot < kCleanupSlots) g_slot_state[slot].store(kFree);
 }
+
+void set_interrupt_cleanup_folder(const std::string& path) {
+  g_has_cleanup_folder.store(false);
+  if (path.empty() || path.size() >= kMaxCleanupPath) return;
+  memcpy(g_cleanup_folder, path.c_str(), path.size() + 1);
+  g_has_cleanup_folder.store(true);
+}
+
+CleanupRegistration::CleanupRegistration() { ++g_registering; }
+
+CleanupRegistration::~CleanupRegistration() { --g_registering; }
 
 void track_child(pid_t pid) {
   for (auto& child : g_children) {

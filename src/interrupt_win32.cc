@@ -20,6 +20,7 @@ HANDLE g_children[kMaxChildren] = {};
 // The temporary tables of tables written at once on several threads.
 constexpr int kCleanupSlots = 128;
 std::wstring g_slot_paths[kCleanupSlots];
+std::wstring g_cleanup_folder;
 
 constexpr DWORD kInterruptCode = 128 + 2;  // SIGINT on Linux
 constexpr DWORD kTerminateCode = 128 + 15;  // SIGTERM on Linux
@@ -34,6 +35,7 @@ BOOL WINAPI on_console_event(DWORD event) {
   for (const std::wstring& path : g_slot_paths) {
     if (!path.empty()) DeleteFileW(path.c_str());
   }
+  if (!g_cleanup_folder.empty()) RemoveDirectoryW(g_cleanup_folder.c_str());
   for (HANDLE job : g_children) {
     if (job != nullptr) TerminateJobObject(job, code);
   }
@@ -71,6 +73,16 @@ void release_interrupt_cleanup_slot(int slot) {
   InterruptsHeld held;
   if (slot >= 0 && slot < kCleanupSlots) g_slot_paths[slot].clear();
 }
+
+void set_interrupt_cleanup_folder(const std::string& path) {
+  InterruptsHeld held;
+  g_cleanup_folder = common::widen(path);
+}
+
+// The handler waits on the same lock, whatever thread holds it.
+CleanupRegistration::CleanupRegistration() { g_hold.lock(); }
+
+CleanupRegistration::~CleanupRegistration() { g_hold.unlock(); }
 
 void track_child(ChildHandle child) {
   InterruptsHeld held;

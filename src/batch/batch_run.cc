@@ -133,6 +133,7 @@ class Batch {
   void choose_charts();
   void compute_charts();
   void work(unsigned worker);
+  void write_chart_file(const ChartEntry& chart, const std::string& path);
   ManifestLine compute_chart(const ChartEntry& chart, CommandRunner* runner,
                              const std::string& listing);
   void collect_results(ProgressBar* bar);
@@ -333,6 +334,7 @@ void Batch::compute_charts() {
   if (todo_.empty()) return;
   work_folder_ = make_private_folder();
   if (work_folder_.empty()) throw BatchError("cannot make a temporary folder for the listings");
+  set_interrupt_cleanup_folder(work_folder_);
   unsigned workers = std::min<size_t>(opt_.jobs, todo_.size());
   std::vector<std::thread> threads;
   {
@@ -379,6 +381,7 @@ void Batch::compute_charts() {
   }
   for (std::thread& thread : threads) thread.join();
   if (shown > 0) print("\n");
+  set_interrupt_cleanup_folder("");
   remove_folder_tree(work_folder_);
 }
 
@@ -388,9 +391,11 @@ void Batch::work(unsigned worker) {
                                               ? env_.make_builtin_runner(1)
                                               : env_.make_process_runner();
   std::string listing = join_path(work_folder_, "listing-" + std::to_string(worker) + ".txt");
+  // The listing may be under way when the batch is interrupted.
+  int slot = claim_interrupt_cleanup_slot(listing);
   for (;;) {
     size_t index = next_chart_++;
-    if (index >= todo_.size()) return;
+    if (index >= todo_.size()) break;
     ManifestLine line = compute_chart(*todo_[index], runner.get(), listing);
     {
       std::lock_guard<std::mutex> lock(mutex_);
@@ -398,6 +403,27 @@ void Batch::work(unsigned worker) {
     }
     finished_cv_.notify_one();
   }
+  runner.reset();
+  env_.fs->remove_file(listing);
+  release_interrupt_cleanup_slot(slot);
+}
+
+// Written through the safe replace, its temporary file removed by an
+// interrupt.
+void Batch::write_chart_file(const ChartEntry& chart, const std::string& path) {
+  common::ReplacingFile file(env_.fs, path, common::ReplacingFile::Content::kBinary);
+  int slot = -1;
+  {
+    CleanupRegistration registering;
+    if (file.open() != common::ReplacingFile::OpenResult::kOpen)
+      throw ErrorExit("cannot write the chart file " + path);
+    slot = claim_interrupt_cleanup_slot(file.temp_path());
+  }
+  file.write(astrolog_chart_file(chart));
+  common::ReplacingFile::CommitResult result = file.commit();
+  release_interrupt_cleanup_slot(slot);
+  if (result != common::ReplacingFile::CommitResult::kDone)
+    throw ErrorExit("cannot write the chart file " + path);
 }
 
 ManifestLine Batch::compute_chart(const ChartEntry& chart, CommandRunner* runner,
@@ -413,15 +439,7 @@ ManifestLine Batch::compute_chart(const ChartEntry& chart, CommandRunner* runner
     settings.input_data = chart_path(chart);
     settings.vantelorix_output = table_path(chart);
     settings.astrolog_output = listing;
-    if (list_.form != ChartListForm::kFolder) {
-      common::ReplacingFile file(env_.fs, settings.input_data,
-                                 common::ReplacingFile::Content::kBinary);
-      if (file.open() != common::ReplacingFile::OpenResult::kOpen)
-        throw ErrorExit("cannot write the chart file " + settings.input_data);
-      file.write(astrolog_chart_file(chart));
-      if (file.commit() != common::ReplacingFile::CommitResult::kDone)
-        throw ErrorExit("cannot write the chart file " + settings.input_data);
-    }
+    if (list_.form != ChartListForm::kFolder) write_chart_file(chart, settings.input_data);
     ChartTableEnv table_env;
     table_env.console = &console;
     table_env.fs = env_.fs;
