@@ -1,6 +1,7 @@
 #include "interrupt.h"
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <vector>
@@ -27,21 +28,30 @@ std::atomic<int> g_slot_state[kCleanupSlots];
 char g_slot_path[kCleanupSlots][kMaxCleanupPath];
 char g_cleanup_folder[kMaxCleanupPath];
 std::atomic<bool> g_has_cleanup_folder{false};
-// Threads between making a temporary file and claiming its slot.
+// Threads between making a temporary file and claiming its slot, and
+// whether the handler has begun: from then on no thread makes another.
 std::atomic<int> g_registering{0};
+std::atomic<bool> g_stopping{false};
 
 extern "C" void on_interrupt(int sig) {
   // The other threads go on while this one handles the signal: a file
-  // being registered is waited for, a second at most.
+  // being registered is waited for, a second at most, and none is begun.
+  g_stopping.store(true);
   for (int wait = 0; wait < 1000 && g_registering.load() > 0; ++wait) {
     struct timespec millisecond = {0, 1000000};
     nanosleep(&millisecond, nullptr);
   }
   if (g_cleanup_path[0] != '\0') unlink(g_cleanup_path.data());
-  for (int slot = 0; slot < kCleanupSlots; ++slot) {
-    if (g_slot_state[slot].load() == kArmed) unlink(g_slot_path[slot]);
+  // A thread still computing may write its listing again after it was
+  // removed; the folder is tried a few times.
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    for (int slot = 0; slot < kCleanupSlots; ++slot) {
+      if (g_slot_state[slot].load() == kArmed) unlink(g_slot_path[slot]);
+    }
+    if (!g_has_cleanup_folder.load() || rmdir(g_cleanup_folder) == 0 || errno == ENOENT) break;
+    struct timespec millisecond = {0, 1000000};
+    nanosleep(&millisecond, nullptr);
   }
-  if (g_has_cleanup_folder.load()) rmdir(g_cleanup_folder);
   for (auto& child : g_children) {
     pid_t pid = child.load();
     if (pid > 0) kill(pid, SIGTERM);
@@ -104,7 +114,13 @@ void set_interrupt_cleanup_folder(const std::string& path) {
   g_has_cleanup_folder.store(true);
 }
 
-CleanupRegistration::CleanupRegistration() { ++g_registering; }
+CleanupRegistration::CleanupRegistration() {
+  ++g_registering;
+  if (!g_stopping.load()) return;
+  // The process is ending: this thread waits for it to end.
+  --g_registering;
+  for (;;) pause();
+}
 
 CleanupRegistration::~CleanupRegistration() { --g_registering; }
 
