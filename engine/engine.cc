@@ -1,6 +1,7 @@
 #include "engine.h"
 
 #include "listing.h"
+#include "moment_cache.h"
 #include "transits.h"
 
 namespace transit_engine {
@@ -40,7 +41,15 @@ ChartPositions place_chart(const Ephemeris& ephemeris, const ChartRequest& reque
 }  // namespace
 
 EngineContext::EngineContext(SwitchFiles files, std::vector<std::string> startup_folders)
-    : files_(std::move(files)), startup_folders_(std::move(startup_folders)) {}
+    : files_(std::move(files)),
+      startup_folders_(std::move(startup_folders)),
+      moments_(std::make_unique<MomentCache>()) {}
+
+EngineContext::~EngineContext() = default;
+
+const ChartPositions& EngineContext::transit_positions(const ChartRequest& request) {
+  return moments_->positions(request, [&] { return place_chart(ephemeris(), request); });
+}
 
 const Ephemeris& EngineContext::ephemeris() {
   if (!ephemeris_) ephemeris_ = std::make_unique<Ephemeris>();
@@ -74,8 +83,7 @@ EngineResult run_engine(const std::vector<std::string>& args, EngineContext& con
     const Settings& settings = request.settings;
     const ChartPositions& natal = context.natal_positions(
         chart_request(*request.natal, settings, settings.objects.natal_hidden));
-    ChartPositions moving = place_chart(
-        context.ephemeris(),
+    const ChartPositions& moving = context.transit_positions(
         chart_request(*request.transit, settings, settings.objects.transit_hidden));
     result.listing = format_listing(request, find_transits(moving, natal, settings),
                                     moving, natal);

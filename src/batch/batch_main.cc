@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   StdConsole console;
   common::RealFileSystem fs;
   BatchEnv env{&console, &fs, [] { return std::make_unique<ProcessRunner>(); },
-               make_builtin_runner};
+               make_builtin_runner, make_chart_engine};
   int code = batch_main(argc, argv, env);
   fflush(stdout);
   return code;

@@ -135,7 +135,7 @@ class Batch {
   void work(unsigned worker);
   void write_chart_file(const ChartEntry& chart, const std::string& path);
   ManifestLine compute_chart(const ChartEntry& chart, CommandRunner* runner,
-                             const std::string& listing);
+                             common::FileSystem* fs, const std::string& listing);
   void collect_results(ProgressBar* bar);
   void write_manifest();
   bool write_long_table();
@@ -387,22 +387,32 @@ void Batch::compute_charts() {
 
 void Batch::work(unsigned worker) {
   // Made, used and ended on this thread: the engine's context is per thread.
-  std::unique_ptr<CommandRunner> runner = template_.commandline == kBuiltinProgram
-                                              ? env_.make_builtin_runner(1)
-                                              : env_.make_process_runner();
+  std::unique_ptr<ChartEngine> engine;
+  std::unique_ptr<CommandRunner> runner;
+  common::FileSystem* fs = env_.fs;
+  if (template_.commandline != kBuiltinProgram) {
+    runner = env_.make_process_runner();
+  } else if (env_.make_chart_engine && (engine = env_.make_chart_engine(env_.fs))) {
+    fs = engine->file_system();
+  } else {
+    runner = env_.make_builtin_runner(1);
+  }
+  CommandRunner* chart_runner = engine ? engine.get() : runner.get();
   std::string listing = join_path(work_folder_, "listing-" + std::to_string(worker) + ".txt");
   // The listing may be under way when the batch is interrupted.
   int slot = claim_interrupt_cleanup_slot(listing);
   for (;;) {
     size_t index = next_chart_++;
     if (index >= todo_.size()) break;
-    ManifestLine line = compute_chart(*todo_[index], runner.get(), listing);
+    if (engine) engine->next_chart();
+    ManifestLine line = compute_chart(*todo_[index], chart_runner, fs, listing);
     {
       std::lock_guard<std::mutex> lock(mutex_);
       finished_.push_back(std::move(line));
     }
     finished_cv_.notify_one();
   }
+  engine.reset();
   runner.reset();
   env_.fs->remove_file(listing);
   release_interrupt_cleanup_slot(slot);
@@ -427,7 +437,7 @@ void Batch::write_chart_file(const ChartEntry& chart, const std::string& path) {
 }
 
 ManifestLine Batch::compute_chart(const ChartEntry& chart, CommandRunner* runner,
-                                  const std::string& listing) {
+                                  common::FileSystem* fs, const std::string& listing) {
   Clock::time_point start = Clock::now();
   ManifestLine line;
   line.id = chart.id;
@@ -442,7 +452,7 @@ ManifestLine Batch::compute_chart(const ChartEntry& chart, CommandRunner* runner
     if (list_.form != ChartListForm::kFolder) write_chart_file(chart, settings.input_data);
     ChartTableEnv table_env;
     table_env.console = &console;
-    table_env.fs = env_.fs;
+    table_env.fs = fs;
     table_env.runner = runner;
     table_env.days = days_;
     table_env.own_interrupt_slot = true;

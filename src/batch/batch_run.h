@@ -19,6 +19,7 @@ class FileSystem;
 
 namespace vantelorix {
 
+class ChartEngine;
 class CommandRunner;
 class Console;
 
@@ -32,6 +33,9 @@ struct BatchEnv {
   /// The engine inside this program for one run at a time; empty, or
   /// giving null, when it is not built in.
   std::function<std::unique_ptr<CommandRunner>(unsigned runs)> make_builtin_runner;
+  /// The same for one chart after another, its listings in memory; empty,
+  /// or giving null, when it is not built in.
+  std::function<std::unique_ptr<ChartEngine>(common::FileSystem* fs)> make_chart_engine;
 };
 
 /// Runs the program with its command line; returns the exit code: 0 when
