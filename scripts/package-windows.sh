@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Windows programs and packs them for a Windows user:
 #   scripts/package-windows.sh [BUILD_FOLDER]
-# writes dist/vantelorix-VERSION-windows-x64.zip: the three programs, the
+# writes dist/vantelorix-VERSION-windows-x64.zip: the four programs, the
 # Swiss Ephemeris data files beside the engine, the demo (demo.bat), an
 # example configuration for Astrolog under C:\Program Files, a read-me, and
 # the licences. Every text file in it has CR LF line ends.
@@ -20,7 +20,8 @@ mkdir -p "$stage/demo" "$stage/examples" dist
 
 crlf() { sed -e 's/\r$//' -e 's/$/\r/' "$1" >"$2"; }
 
-cp "$build"/vantelorix.exe "$build"/transit-engine.exe "$build"/vantelorix-report.exe "$stage/"
+cp "$build"/vantelorix.exe "$build"/vantelorix-batch.exe "$build"/transit-engine.exe \
+  "$build"/vantelorix-report.exe "$stage/"
 cp /usr/share/libswe/ephe/* "$stage/"
 # The demo of scripts/demo.sh with paths from the package's own folder.
 sed -e 's|^input_data= .*|input_data= demo\\demo-chart.dat|' \

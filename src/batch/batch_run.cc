@@ -179,8 +179,8 @@ int Batch::run() {
   compute_charts();
   write_manifest();
   bool merged = opt_.merge.empty() || write_long_table();
-  print(string_printf("Succeeded: %zu, skipped: %zu, failed: %zu\n", succeeded_, skipped_,
-                      failed_));
+  print("Succeeded: " + std::to_string(succeeded_) + ", skipped: " + std::to_string(skipped_) +
+        ", failed: " + std::to_string(failed_) + "\n");
   env_.console->flush();
   return failed_ == 0 && merged ? 0 : 1;
 }
@@ -318,15 +318,18 @@ void Batch::choose_charts() {
       todo_.push_back(&chart);
     }
   }
+  using std::to_string;
   std::string shard_text;
-  if (opt_.shards > 1)
-    shard_text = string_printf("; shard %u/%u: %zu", opt_.shard, opt_.shards, in_shard_count);
-  print(string_printf("Charts: %s, %s of %zu charts%s\n", opt_.charts.c_str(),
-                      form_name(list_.form), list_.charts.size(), shard_text.c_str()));
-  print(string_printf("Template: %s, %u days a chart, %u at once\n", opt_.template_path.c_str(),
-                      static_cast<unsigned>(days_), opt_.jobs));
-  print(string_printf("Done before: %zu, unreadable: %zu, to compute: %zu\n", skipped_,
-                      failed_, todo_.size()));
+  if (opt_.shards > 1) {
+    shard_text = "; shard " + to_string(opt_.shard) + "/" + to_string(opt_.shards) + ": " +
+                 to_string(in_shard_count);
+  }
+  print("Charts: " + opt_.charts + ", " + form_name(list_.form) + " of " +
+        to_string(list_.charts.size()) + " charts" + shard_text + "\n");
+  print("Template: " + opt_.template_path + ", " + to_string(days_) + " days a chart, " +
+        to_string(opt_.jobs) + " at once\n");
+  print("Done before: " + to_string(skipped_) + ", unreadable: " + to_string(failed_) +
+        ", to compute: " + to_string(todo_.size()) + "\n");
   env_.console->flush();
 }
 
@@ -535,12 +538,11 @@ bool Batch::write_long_table() {
   if (file.open() == common::ReplacingFile::OpenResult::kOpen) {
     file.write(out);
     if (file.commit() == common::ReplacingFile::CommitResult::kDone) {
-      print(string_printf("Long table: %s, %zu charts\n", opt_.merge.c_str(), charts));
+      print("Long table: " + opt_.merge + ", " + std::to_string(charts) + " charts\n");
       if (missing > 0) {
-        env_.console->print_error(string_printf(
-            "vantelorix-batch: %zu charts of the list have no finished table yet and are not "
-            "in the long table\n",
-            missing));
+        env_.console->print_error("vantelorix-batch: " + std::to_string(missing) +
+                                  " charts of the list have no finished table yet and are not "
+                                  "in the long table\n");
       }
       return true;
     }
