@@ -4,7 +4,8 @@ summary it was made from. Calc saves the workbook as flat OpenDocument XML,
 which states each cell's type and value apart from how the locale shows it:
 every power must be a number equal to the table's, every date a date of the
 table's day, the Windows sheet the --csv summary line for line, and the
-Chart sheet a line chart with one series per column, drawn from the cells.
+Chart sheet a line chart with one series per column, drawn from the cells,
+its horizontal axis labelled with dates as d.m.yyyy.
 
     check_calc_export.py TABLE SUMMARY_OR_- EXPORT.fods
 """
@@ -17,6 +18,9 @@ NS = {
     "chart": "urn:oasis:names:tc:opendocument:xmlns:chart:1.0",
     "loext": "urn:org:documentfoundation:names:experimental:office:xmlns:loext:1.0",
     "text": "urn:oasis:names:tc:opendocument:xmlns:text:1.0",
+    "style": "urn:oasis:names:tc:opendocument:xmlns:style:1.0",
+    "number": "urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0",
+    "draw": "urn:oasis:names:tc:opendocument:xmlns:drawing:1.0",
 }
 MAX_CHART_SERIES = 255
 failures = []
@@ -123,6 +127,36 @@ def column_name(index):
     return name
 
 
+def date_axis_format(chart_object):
+    """How Calc shows the labels of the chart's horizontal axis: the parts of
+    its date style ("day", ".", "month", ".", "year long"), or what it has
+    instead: "linked to the cells" or "no date style"."""
+    axes = [a for a in chart_object.iter(q("chart:axis")) if a.get(q("chart:dimension")) == "x"]
+    if len(axes) != 1:
+        return "%d horizontal axes" % len(axes)
+    name = axes[0].get(q("chart:style-name"))
+    styles = {s.get(q("style:name")): s for s in chart_object.iter(q("style:style"))}
+    axis_style = styles.get(name)
+    if axis_style is None:
+        return "no style %s" % name
+    properties = axis_style.find(q("style:chart-properties"))
+    if properties is not None and properties.get(q("chart:link-data-style-to-source")) != "false":
+        return "linked to the cells"
+    data_style = axis_style.get(q("style:data-style-name"))
+    for date_style in chart_object.iter(q("number:date-style")):
+        if date_style.get(q("style:name")) == data_style:
+            parts = []
+            for part in date_style:
+                local = part.tag.split("}")[1]
+                if local == "text":
+                    parts.append(part.text)
+                else:
+                    length = part.get(q("number:style"))
+                    parts.append(local + (" " + length if length else ""))
+            return parts
+    return "no date style"
+
+
 def check_chart(sheet, titles, row_count):
     charts = list(sheet.iter(q("chart:chart")))
     check("charts on the Chart sheet", 1, len(charts))
@@ -139,6 +173,9 @@ def check_chart(sheet, titles, row_count):
     expected = [('"%s"' % title, "Transits.{0}2:Transits.{0}{1}".format(column_name(i + 1), last))
                 for i, title in enumerate(titles[:MAX_CHART_SERIES])]
     check("chart series (name, cells)", expected, found)
+    objects = [o for o in sheet.iter(q("draw:object")) if o.find(".//" + q("chart:chart")) is not None]
+    check("horizontal axis labels", ["day", ".", "month", ".", "year long"],
+          date_axis_format(objects[0]) if objects else "no chart object")
 
 
 def main(table_path, summary_path, export_path):

@@ -15,9 +15,15 @@ TEST(PaletteTest, HundredColumnsGetHundredColours) {
   }
 }
 
+// A column keeps its colour from one report to the next, so a reader who
+// knows a transit by its colour finds it again.
 TEST(PaletteTest, IsStable) {
   EXPECT_EQ(column_colour(0), "#1f77b4");
-  EXPECT_EQ(column_colour(10), column_colour(10));
+  EXPECT_EQ(column_colour(9), "#bcbd22");
+  EXPECT_EQ(column_colour(10), "hsl(20,65%,35%)");
+  EXPECT_EQ(column_colour(11), "hsl(157,65%,48%)");
+  EXPECT_EQ(column_colour(12), "hsl(294,65%,60%)");
+  EXPECT_EQ(column_colour(13), "hsl(71,65%,35%)");
 }
 
 }  // namespace

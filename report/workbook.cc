@@ -19,6 +19,11 @@ constexpr char kChartSheet[] = "Chart";
 // the short date, and a number with two decimals.
 constexpr uint8_t kShortDateFormat = 14;
 constexpr uint8_t kTwoDecimalsFormat = 2;
+// The chart's date labels: the table's own date text (3.1.2027). The date
+// cells' short date has no format code that both Excel and LibreOffice show
+// in the reader's locale, and a fixed code in another order would read
+// wrongly somewhere (1.16.2027 in LibreOffice, in a German locale).
+constexpr char kAxisDateFormat[] = "d.m.yyyy";
 constexpr double kDateWidth = 11;
 // Room for the autofilter's drop-down button beside a column's title.
 constexpr double kFilterButtonWidth = 4;
@@ -133,12 +138,13 @@ std::string chart_title(const Table& table) {
 }
 
 // One line per column, drawn from the cells of the Transits sheet. The
-// category axis takes its labels, and its being a time axis, from the date
-// cells it points at, so it too shows the reader's own date format.
+// category axis names its date format outright: linked to the date cells'
+// format instead, it shows day numbers (46388) in LibreOffice.
 lxw_chart* add_chart(lxw_workbook* book, const Table& table) {
   lxw_chart* chart = workbook_add_chart(book, LXW_CHART_LINE);
   if (!chart) return nullptr;
   chart_title_set_name(chart, chart_title(table).c_str());
+  chart_axis_set_num_format(chart->x_axis, kAxisDateFormat);
   chart_axis_set_name(chart->y_axis, "Power");
   lxw_chart_line line{};
   line.width = 1;

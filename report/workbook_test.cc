@@ -162,10 +162,12 @@ TEST_F(WorkbookTest, ChartDrawsEveryColumnFromTheCells) {
   EXPECT_NE(workbook_.find("<sheet name=\"Chart\""), std::string::npos);
   EXPECT_EQ(count_of(chart_, "<c:lineChart>"), 1u);
   EXPECT_EQ(count_of(chart_, "<c:ser>"), 3u);
-  // Dates on the category axis, shown in the date cells' own format.
+  // Dates on the category axis, labelled as the table writes them and not
+  // linked to the cells' format, which LibreOffice would show as numbers.
   EXPECT_EQ(count_of(chart_, "<c:cat><c:numRef><c:f>Transits!$A$2:$A$3</c:f>"), 3u);
+  EXPECT_EQ(count_of(chart_, "<c:catAx>"), 1u);
   EXPECT_EQ(between(chart_, chart_.find("<c:catAx>"), "<c:numFmt ", "/>"),
-            "formatCode=\"General\" sourceLinked=\"1\"");
+            "formatCode=\"d.m.yyyy\" sourceLinked=\"0\"");
   for (const char* series : {"<c:v>tSun Con nMoo</c:v></c:tx>", "<c:f>Transits!$B$2:$B$3</c:f>",
                              "<c:v>tMar Squ nAsc</c:v></c:tx>", "<c:f>Transits!$C$2:$C$3</c:f>",
                              "<c:v>tPlu Con nMoo</c:v></c:tx>", "<c:f>Transits!$D$2:$D$3</c:f>"}) {

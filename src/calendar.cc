@@ -8,12 +8,6 @@ namespace vantelorix {
 
 namespace {
 
-bool is_long_month(uint32_t m) {
-  return m == 1 || m == 3 || m == 5 || m == 7 || m == 8 || m == 10 || m == 12;
-}
-
-bool is_short_month(uint32_t m) { return m == 4 || m == 6 || m == 9 || m == 11; }
-
 // Four years from any real date are always 1461 days under a leap rule
 // without centuries, and the same day and month exist four years on.
 constexpr uint64_t kDaysInFourYears = 1461;
@@ -54,37 +48,28 @@ int get_next_day(Date* date) {
   uint32_t& d = date->day;
   uint32_t& m = date->month;
   uint32_t& y = date->year;
-  if (d <= 27) {
+  // Days up to the 29th step on in any month but February, whatever the
+  // month's number, as they always have.
+  if (d <= 27 || (m != 2 && d <= 29)) {
     ++d;
-  } else if (m != 2 && d <= 29) {
+    return 0;
+  }
+  if (m < 1 || m > 12) return 1;
+  uint32_t last = common::days_in_month(m, y);
+  if (d < last) {
     ++d;
-  } else if (is_long_month(m) && d <= 30) {
-    ++d;
-  } else if (is_long_month(m) && m != 12 && d == 31) {
-    d = 1;
-    ++m;
-  } else if (is_short_month(m) && d == 30) {
-    d = 1;
-    ++m;
-  } else if (m == 12 && d == 31) {
+    return 0;
+  }
+  // The 29th of February ends the month in every year.
+  if (d != last && !(m == 2 && d == 29)) return 1;
+  if (m == 12) {
     // The year after the largest one cannot be held: the date stays.
     if (y == std::numeric_limits<uint32_t>::max()) return 1;
-    d = 1;
-    m = 1;
+    m = 0;
     ++y;
-  } else if (m == 2 && d == 29) {
-    d = 1;
-    m = 3;
-  } else if (m == 2 && d == 28) {
-    if (common::is_leap_year(y)) {
-      d = 29;
-    } else {
-      d = 1;
-      m = 3;
-    }
-  } else {
-    return 1;
   }
+  d = 1;
+  ++m;
   return 0;
 }
 
@@ -116,7 +101,7 @@ uint32_t count_sampled_days(const CalendarWalk& walk) {
                     " and can never reach the end date " + format_date(end) + ".\n"
                     "Please check date_start= and date_end= in the configuration file.\n");
   }
-  uint64_t interval = walk.interval == 0 ? 1 : walk.interval;
+  uint64_t interval = usable_interval(walk.interval);
   uint64_t count = (distance + interval - 1) / interval;
   if (count > std::numeric_limits<uint32_t>::max()) {
     throw ErrorExit("\nError: The range from " + format_date(walk.start) + " to " +

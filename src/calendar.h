@@ -28,6 +28,10 @@ bool end_reached(const Date& date, const Date& end);
 /// the end test. Returns false when the date stopped changing before that.
 bool advance_by_interval(Date* date, const Date& end, uint32_t interval);
 
+/// The interval a walk steps by: at least 1 day, so that 0 days, which
+/// would never move, walk day by day.
+constexpr uint32_t usable_interval(uint32_t interval) { return interval == 0 ? 1 : interval; }
+
 /// The range from `start` to `end` sampled every `interval` days.
 struct CalendarWalk {
   Date start;

@@ -1,5 +1,6 @@
 #include "config.h"
 
+#include "bodies.h"
 #include "builtin_runner.h"
 #include "config_warnings.h"
 #include "console.h"
@@ -59,6 +60,13 @@ int as_int(uint32_t value) { return static_cast<int>(static_cast<int32_t>(value)
 void scan_unsigned(std::string_view line, uint32_t* setting) {
   int32_t value = 0;
   if (scan_int(line, &value)) *setting = static_cast<uint32_t>(value);
+}
+
+// An interval the walk cannot use is set to one it can, and the user told.
+void adjust_interval(uint32_t* interval, Console* console) {
+  if (usable_interval(*interval) == *interval) return;
+  console->print("Interval must be at least 1. Setting adjusted to 1.");
+  *interval = usable_interval(*interval);
 }
 
 // How a key's value is read and stored.
@@ -125,32 +133,32 @@ constexpr Key kKeys[] = {
                Rule::kSmartMode),
     real_key("smart_mode_power_threshold=", &Settings::smart_mode_minimum_power,
              "Threshold is set to %.2f\n\n"),
-    flag_key("natal_sun=", &Settings::nplanets, 0x1, "N sun    : %d   "),
-    flag_key("natal_moo=", &Settings::nplanets, 0x2, "N moon  : %d   "),
-    flag_key("natal_mer=", &Settings::nplanets, 0x4, "N mercury: %d   "),
-    flag_key("natal_ven=", &Settings::nplanets, 0x8, "N venus  : %d   "),
-    flag_key("natal_mar=", &Settings::nplanets, 0x10, "N mars : %d\n"),
-    flag_key("natal_jup=", &Settings::nplanets, 0x20, "N jupiter: %d   "),
-    flag_key("natal_sat=", &Settings::nplanets, 0x40, "N saturn: %d   "),
-    flag_key("natal_ura=", &Settings::nplanets, 0x80, "N uranus : %d   "),
-    flag_key("natal_nep=", &Settings::nplanets, 0x100, "N neptune: %d   "),
-    flag_key("natal_plu=", &Settings::nplanets, 0x200, "N pluto: %d\n"),
-    flag_key("natal_asc=", &Settings::nplanets, 0x2000, "N ascend.: %d   "),
-    flag_key("natal_mid=", &Settings::nplanets, 0x8000, "N midh. : %d\n"),
-    flag_key("transiting_sun=", &Settings::tplanets, 0x1, "T sun    : %d   "),
-    flag_key("transiting_mer=", &Settings::tplanets, 0x4, "-----------   T mercury: %d   "),
-    flag_key("transiting_ven=", &Settings::tplanets, 0x8, "T venus  : %d   "),
-    flag_key("transiting_mar=", &Settings::tplanets, 0x10, "T mars : %d\n"),
-    flag_key("transiting_jup=", &Settings::tplanets, 0x20, "T jupiter: %d   "),
-    flag_key("transiting_sat=", &Settings::tplanets, 0x40, "T saturn: %d   "),
-    flag_key("transiting_ura=", &Settings::tplanets, 0x80, "T uranus : %d   "),
-    flag_key("transiting_nep=", &Settings::tplanets, 0x100, "T neptune: %d   "),
-    flag_key("transiting_plu=", &Settings::tplanets, 0x200, "T pluto: %d\n"),
-    flag_key("Con", &Settings::aspects, 0x1, "Conjunct.: %d   "),
-    flag_key("Opp", &Settings::aspects, 0x2, "Opposit.: %d   "),
-    flag_key("Squ", &Settings::aspects, 0x4, "Square   : %d   "),
-    flag_key("Sex", &Settings::aspects, 0x10, "Sextil   : %d   "),
-    flag_key("Tri", &Settings::aspects, 0x8, "Trigon : %d\n"),
+    flag_key("natal_sun=", &Settings::nplanets, body_flag("Sun"), "N sun    : %d   "),
+    flag_key("natal_moo=", &Settings::nplanets, body_flag("Moo"), "N moon  : %d   "),
+    flag_key("natal_mer=", &Settings::nplanets, body_flag("Mer"), "N mercury: %d   "),
+    flag_key("natal_ven=", &Settings::nplanets, body_flag("Ven"), "N venus  : %d   "),
+    flag_key("natal_mar=", &Settings::nplanets, body_flag("Mar"), "N mars : %d\n"),
+    flag_key("natal_jup=", &Settings::nplanets, body_flag("Jup"), "N jupiter: %d   "),
+    flag_key("natal_sat=", &Settings::nplanets, body_flag("Sat"), "N saturn: %d   "),
+    flag_key("natal_ura=", &Settings::nplanets, body_flag("Ura"), "N uranus : %d   "),
+    flag_key("natal_nep=", &Settings::nplanets, body_flag("Nep"), "N neptune: %d   "),
+    flag_key("natal_plu=", &Settings::nplanets, body_flag("Plu"), "N pluto: %d\n"),
+    flag_key("natal_asc=", &Settings::nplanets, body_flag("Asc"), "N ascend.: %d   "),
+    flag_key("natal_mid=", &Settings::nplanets, body_flag("Mid"), "N midh. : %d\n"),
+    flag_key("transiting_sun=", &Settings::tplanets, body_flag("Sun"), "T sun    : %d   "),
+    flag_key("transiting_mer=", &Settings::tplanets, body_flag("Mer"), "-----------   T mercury: %d   "),
+    flag_key("transiting_ven=", &Settings::tplanets, body_flag("Ven"), "T venus  : %d   "),
+    flag_key("transiting_mar=", &Settings::tplanets, body_flag("Mar"), "T mars : %d\n"),
+    flag_key("transiting_jup=", &Settings::tplanets, body_flag("Jup"), "T jupiter: %d   "),
+    flag_key("transiting_sat=", &Settings::tplanets, body_flag("Sat"), "T saturn: %d   "),
+    flag_key("transiting_ura=", &Settings::tplanets, body_flag("Ura"), "T uranus : %d   "),
+    flag_key("transiting_nep=", &Settings::tplanets, body_flag("Nep"), "T neptune: %d   "),
+    flag_key("transiting_plu=", &Settings::tplanets, body_flag("Plu"), "T pluto: %d\n"),
+    flag_key("Con", &Settings::aspects, aspect_flag("Con"), "Conjunct.: %d   "),
+    flag_key("Opp", &Settings::aspects, aspect_flag("Opp"), "Opposit.: %d   "),
+    flag_key("Squ", &Settings::aspects, aspect_flag("Squ"), "Square   : %d   "),
+    flag_key("Sex", &Settings::aspects, aspect_flag("Sex"), "Sextil   : %d   "),
+    flag_key("Tri", &Settings::aspects, aspect_flag("Tri"), "Trigon : %d\n"),
     number_key("time_interval=", &Settings::interval, "Interval is %d       ", Rule::kInterval),
     date_key("date_start=", &Settings::start, "Checking from  %d.%d.%d  to  "),
     date_key("date_end=", &Settings::end, "%d.%d.%d\n"),
@@ -205,10 +213,7 @@ class LineReader {
       echo("Smart mode setting incorrect. Assuming smart mode is on.\n");
       value = 1;
     }
-    if (key.rule == Rule::kInterval && value == 0) {
-      echo("Interval must be at least 1. Setting adjusted to 1.");
-      value = 1;
-    }
+    if (key.rule == Rule::kInterval) adjust_interval(&value, &console_);
     if (key.echo) echo(string_printf(key.echo, as_int(value)));
   }
 
@@ -284,10 +289,7 @@ std::vector<KnownKey> configuration_keys() {
 }
 
 void finish_configuration(Settings* settings, Console* console) {
-  if (settings->interval == 0) {
-    console->print("Interval must be at least 1. Setting adjusted to 1.");
-    settings->interval = 1;
-  }
+  adjust_interval(&settings->interval, console);
 }
 
 }  // namespace vantelorix

@@ -155,17 +155,6 @@ std::vector<std::string> astrolog_arguments(const std::string& commandline,
           number(date.day), number(date.year), "-R", "-os", listing};
 }
 
-std::string astrolog_command_line(const std::string& commandline, const std::string& first_file,
-                                  const std::string& second_file, const Date& date,
-                                  const std::string& listing) {
-  std::string line;
-  for (const std::string& word :
-       astrolog_arguments(commandline, first_file, second_file, date, listing)) {
-    line += (line.empty() ? "" : " ") + word;
-  }
-  return line;
-}
-
 int vantelorix_main(int argc, const char* const* argv, const RunEnv& env) {
   Settings settings;
   Console* console = env.console;

@@ -44,11 +44,6 @@ std::vector<std::string> astrolog_arguments(const std::string& commandline,
                                             const std::string& second_file, const Date& date,
                                             const std::string& listing);
 
-/// The same as one line, the words joined by blanks, as the user reads it.
-std::string astrolog_command_line(const std::string& commandline, const std::string& first_file,
-                                  const std::string& second_file, const Date& date,
-                                  const std::string& listing);
-
 }  // namespace vantelorix
 
 #endif  // VANTELORIX_DOS_CODE_H_

@@ -15,14 +15,6 @@ namespace vantelorix {
 
 namespace {
 
-TEST(DosCodeTest, CommandLinesOfBothPasses) {
-  Date day{3, 1, 2000};
-  EXPECT_EQ(astrolog_command_line("astrolog.exe", "chart.dat", "astrolog.dat", day, "out.txt"),
-            "astrolog.exe -i chart.dat -i astrolog.dat -T 1 3 2000 -R -os out.txt");
-  EXPECT_EQ(astrolog_command_line("astrolog.exe", "astrolog.dat", "chart.dat", day, "out.txt"),
-            "astrolog.exe -i astrolog.dat -i chart.dat -T 1 3 2000 -R -os out.txt");
-}
-
 // Paths with blanks reach the program as single arguments.
 TEST(DosCodeTest, ArgumentsAreAListNotALine) {
   Date day{3, 1, 2000};

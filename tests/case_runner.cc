@@ -5,6 +5,7 @@
 #include <set>
 
 #include "text_diff.h"
+#include "version.h"
 
 namespace fs = std::filesystem;
 
@@ -12,6 +13,9 @@ namespace {
 
 const std::set<std::string> kExpectedEntries = {"stdout", "stderr", "exit_code", "tree", "files"};
 const char* const kRequiredEntries[] = {"stdout", "exit_code", "tree"};
+// Stands for the version in the expected console texts, so that a new
+// version number does not touch every case.
+const char kVersionPlaceholder[] = "@VERSION@";
 // Put into every run folder by the runner, so no case needs to bring it.
 const char kEngine[] = "engine";
 
@@ -74,6 +78,21 @@ std::vector<std::string> case_arguments(const fs::path& folder) {
   return args;
 }
 
+}  // namespace
+
+std::string expected_console_text(const std::string& path) {
+  std::string text = read_whole_file(path);
+  const std::string placeholder = kVersionPlaceholder;
+  for (size_t at = text.find(placeholder); at != std::string::npos;
+       at = text.find(placeholder, at)) {
+    text.replace(at, placeholder.size(), common::kVersion);
+    at += std::char_traits<char>::length(common::kVersion);
+  }
+  return text;
+}
+
+namespace {
+
 void compare(const std::string& what, const std::string& expected, const std::string& actual,
              std::vector<std::string>* problems) {
   std::string difference = describe_difference(expected, actual);
@@ -87,12 +106,12 @@ void compare_console(const fs::path& expected, const ProcessResult& result,
   }
   compare("exit code (expected/exit_code)", read_whole_file((expected / "exit_code").string()),
           std::to_string(result.exit_code) + "\n", problems);
-  compare("standard output (expected/stdout)", read_whole_file((expected / "stdout").string()),
+  compare("standard output (expected/stdout)", expected_console_text((expected / "stdout").string()),
           result.output, problems);
   // Only where the case states it: warnings on standard error are still
   // being added.
   if (fs::exists(expected / "stderr")) {
-    compare("standard error (expected/stderr)", read_whole_file((expected / "stderr").string()),
+    compare("standard error (expected/stderr)", expected_console_text((expected / "stderr").string()),
             result.errors, problems);
   }
 }

@@ -18,6 +18,10 @@ std::vector<std::string> find_cases(const std::string& root);
 /// case's expectations, or a fault in the case's own layout. Empty: passed.
 std::vector<std::string> check_case(const std::string& folder);
 
+/// The expected console text in the file `path`, "@VERSION@" replaced by the
+/// version the programs report.
+std::string expected_console_text(const std::string& path);
+
 /// Copies what the case in `folder` starts a run with (everything but
 /// expected/, args and stdin) into `dir`.
 void copy_case_inputs(const std::string& folder, const TempDir& dir);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "test_support.h"
+#include "version.h"
 
 namespace fs = std::filesystem;
 
@@ -30,6 +31,9 @@ TEST_F(CaseRunner, RealCasePasses) {
 
 // Each spoilt case fails with a message that says what is wrong where.
 TEST_F(CaseRunner, SpoiltCaseFailsClearly) {
+  const std::string other_console_text = "\nVANTELORIX " + std::string(common::kVersion) + "\nX\n";
+  const std::string real_console_text = expected_console_text(
+      std::string(VANTELORIX_CASES_DIR) + "/smart_mode_run/expected/stdout");
   struct Case {
     const char* label;
     std::function<void(const std::string&)> spoil;
@@ -43,8 +47,17 @@ TEST_F(CaseRunner, SpoiltCaseFailsClearly) {
       {"no expected folder", [](const std::string& f) { fs::remove_all(f + "/expected"); },
        "missing folder expected/"},
       {"other console text",
-       [](const std::string& f) { write_whole_file(f + "/expected/stdout", "\nVANTELORIX 0.9.1\nX\n"); },
-       "standard output (expected/stdout): first difference at line 3 (expected 20 bytes, got 830 bytes):\n"},
+       [](const std::string& f) { write_whole_file(f + "/expected/stdout", "\nVANTELORIX @VERSION@\nX\n"); },
+       "standard output (expected/stdout): first difference at line 3 (expected " +
+           std::to_string(other_console_text.size()) + " bytes, got " +
+           std::to_string(real_console_text.size()) + " bytes):\n"},
+      {"version spelt out, other than the programs'",
+       [](const std::string& f) {
+         std::string text = read_whole_file(f + "/expected/stdout");
+         text.replace(text.find("@VERSION@"), 9, "0.0.0-other");
+         write_whole_file(f + "/expected/stdout", text);
+       },
+       "standard output (expected/stdout): first difference at line 2"},
       {"other exit code", [](const std::string& f) { write_whole_file(f + "/expected/exit_code", "1\n"); },
        "exit code (expected/exit_code): first difference at line 1"},
       {"standard error stated",
@@ -85,6 +98,15 @@ TEST_F(CaseRunner, SpoiltCaseFailsClearly) {
                             [&](const std::string& p) { return p.rfind(c.message, 0) == 0; }))
         << c.label << ":\n" << all;
   }
+}
+
+// The console texts name the version by a placeholder, filled in with the
+// version the programs report, wherever and however often it stands.
+TEST_F(CaseRunner, ConsoleTextsGetTheVersionFilledIn) {
+  write_whole_file(dir.file("stdout"), "@VERSION@\nVANTELORIX @VERSION@ @VERSION@\n@VERSION");
+  const std::string v = common::kVersion;
+  EXPECT_EQ(expected_console_text(dir.file("stdout")),
+            v + "\nVANTELORIX " + v + " " + v + "\n@VERSION");
 }
 
 TEST_F(CaseRunner, ArgumentsAndInputComeFromTheirFiles) {

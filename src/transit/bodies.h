@@ -36,6 +36,21 @@ constexpr CodeFlag kAspects[] = {
 };
 constexpr int kAspectCount = 5;
 
+/// The selection flag of the row whose code is `code`, for the configuration
+/// keys that select it. An unknown code is an error at compile time.
+constexpr uint32_t code_flag(const CodeFlag* table, int rows, std::string_view code) {
+  for (int i = 0; i < rows; ++i) {
+    if (code == table[i].code) return table[i].flag;
+  }
+  throw "unknown code";
+}
+constexpr uint32_t body_flag(std::string_view code) {
+  return code_flag(kBodies, kBodyCount, code);
+}
+constexpr uint32_t aspect_flag(std::string_view code) {
+  return code_flag(kAspects, kAspectCount, code);
+}
+
 /// Every combination has a dense index below this, for lookup tables.
 constexpr int kCombinationSlots = kTransitingRows * kAspectCount * kBodyCount;
 

@@ -7,16 +7,16 @@ namespace vantelorix {
 namespace {
 
 void write_header(const TransitTable& table, std::string* out) {
-  out->append("Date;");
+  common::append_header_start(out);
   for (const Combination& c : table.combinations) {
     if (table.has_column(c)) append_column_title(c, out);
   }
-  out->push_back('\n');
+  common::end_table_line(out);
 }
 
 void write_row(const TransitTable& table, const Date& date, const DayTransits& day,
                std::string* out) {
-  out->append(format_date(date)).push_back(';');
+  common::append_date_cell(date, out);
   for (const Combination& c : table.combinations) {
     if (!table.has_column(c)) continue;
     // A listing that names a combination twice: its first line counts, so
@@ -28,7 +28,7 @@ void write_row(const TransitTable& table, const Date& date, const DayTransits& d
       out->append(kEmptyCell);
     }
   }
-  out->push_back('\n');
+  common::end_table_line(out);
 }
 
 void pre_scan(TransitTable* table, const DayTransits& day) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "error_exit.h"
+#include "table_text.h"
 
 namespace vantelorix {
 
@@ -37,6 +38,40 @@ TEST(CombinationPassTest, SmartModeOff) {
             "Date;\"tSun Con nSun\";\"tSun Con nMoo\";\"tMar Con nSun\";\"tMar Con nMoo\";\n");
   EXPECT_EQ(run_mode(kRowMode, &table, &day), "3.1.2000;0,00;7,50;0,00;0,00;\n");
   EXPECT_EQ(run_mode(kPreScanMode, &table, &day), "");
+}
+
+// The table this pass writes is the table the report reads: titles, dates
+// and powers come back as written, every column of every row.
+TEST(CombinationPassTest, TheReportReadsTheTableBack) {
+  TransitTable table;
+  table.combinations = selected_combinations(0x3ff, 0x1f, 0xa3ff);
+  table.smart_mode = false;
+  std::string text;
+  combine_aspects(kHeaderMode, &table, Date{}, nullptr, &text);
+  const Date dates[] = {{28, 2, 2100}, {29, 2, 2100}, {1, 3, 2100}};
+  DayTransits day;
+  for (size_t row = 0; row < 3; ++row) {
+    day.clear();
+    for (size_t i = row; i < table.combinations.size(); i += 3) {
+      day.add(table.combinations[i].index(), static_cast<float>(i) * 0.25f - 40.0f);
+    }
+    combine_aspects(kRowMode, &table, dates[row], &day, &text);
+  }
+
+  common::ParseError error;
+  std::optional<common::Table> read = common::parse_table(text, &error);
+  ASSERT_TRUE(read) << "line " << error.line << ": " << error.message;
+  ASSERT_EQ(read->columns(), table.combinations.size());
+  ASSERT_EQ(read->rows(), 3u);
+  for (size_t column = 0; column < read->columns(); ++column) {
+    const Combination& c = table.combinations[column];
+    EXPECT_EQ(read->titles[column], "t" + c.key().substr(0, 8) + "n" + c.key().substr(8));
+    for (size_t row = 0; row < 3; ++row) {
+      double written = column % 3 == row ? column * 0.25 - 40.0 : 0.0;
+      EXPECT_EQ(read->power(row, column), written) << read->titles[column] << " row " << row;
+    }
+  }
+  for (size_t row = 0; row < 3; ++row) EXPECT_EQ(read->dates[row], dates[row]);
 }
 
 TEST(CombinationPassTest, PreScanFillsTheListAndFiltersColumns) {

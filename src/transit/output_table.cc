@@ -9,14 +9,15 @@ void append_power_text(float power, std::string* out) {
 }
 
 void append_power_cell(float power, std::string* out) {
-  append_power_text(power, out);
-  out->push_back(';');
+  common::append_power_cell(static_cast<double>(power), out);
 }
 
 void append_column_title(const Combination& c, std::string* out) {
-  out->append("\"t").append(kBodies[c.tp].code).append(" ");
-  out->append(kAspects[c.asp].code).append(" n");
-  out->append(kBodies[c.np].code).append("\";");
+  std::string title = "t";
+  title.append(kBodies[c.tp].code).append(" ");
+  title.append(kAspects[c.asp].code).append(" n");
+  title.append(kBodies[c.np].code);
+  common::append_title_cell(title, out);
 }
 
 }  // namespace vantelorix

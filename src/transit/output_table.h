@@ -1,7 +1,5 @@
-// The output table: a semicolon-separated text with decimal commas, one
-// column per combination and one row per sampled day. Every field, the last
-// of a line included, is followed by ";". Spreadsheets in decimal-comma
-// locales open it as it is.
+// The output table's cells for the combinations: one column per combination
+// and one row per sampled day, in the table layout of common/table_text.h.
 #ifndef VANTELORIX_TRANSIT_OUTPUT_TABLE_H_
 #define VANTELORIX_TRANSIT_OUTPUT_TABLE_H_
 
@@ -9,6 +7,7 @@
 #include <string_view>
 
 #include "bodies.h"
+#include "table_text.h"
 
 namespace vantelorix {
 
@@ -22,7 +21,7 @@ void append_power_text(float power, std::string* out);
 void append_power_cell(float power, std::string* out);
 
 /// The cell of a combination the day's listing does not name.
-constexpr std::string_view kEmptyCell = "0,00;";
+constexpr std::string_view kEmptyCell = common::kEmptyPowerCell;
 
 /// The column title, "\"tSun Con nMoo\";".
 void append_column_title(const Combination& c, std::string* out);

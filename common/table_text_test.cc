@@ -1,8 +1,10 @@
-#include "table.h"
+#include "table_text.h"
 
 #include <gtest/gtest.h>
 
-namespace report {
+#include "decimal_comma.h"
+
+namespace common {
 namespace {
 
 Table must_parse(std::string_view text) {
@@ -11,6 +13,47 @@ Table must_parse(std::string_view text) {
   EXPECT_TRUE(table.has_value())
       << "line " << error.line << ": " << error.message << "\nin:\n" << text;
   return table.value_or(Table{});
+}
+
+// What the writing functions write, the reader reads back: titles, dates
+// across a month, a year end and a leap day, and powers as their two-decimal
+// text gives them.
+TEST(TableTest, ReadsBackWhatItsWriterWrote) {
+  const std::vector<std::string> titles = {"tSun Con nMoo", "tPlu Tri nMid", "tMar Squ nAsc"};
+  const std::vector<Date> dates = {{28, 2, 2100}, {29, 2, 2100}, {1, 3, 2100}, {31, 12, 2101},
+                                   {1, 1, 2102}};
+  const double no_power = 0.0;
+  const std::vector<double> powers = {7.5,  -0.5, 1234567.5, 0.125, 12.25, no_power, 99.995,
+                                      -0.006, 3.0, no_power, 0.0,  -12.0, 2.0, 1.0, 0.5};
+  std::string text;
+  append_header_start(&text);
+  for (const std::string& title : titles) append_title_cell(title, &text);
+  end_table_line(&text);
+  for (size_t row = 0; row < dates.size(); ++row) {
+    append_date_cell(dates[row], &text);
+    for (size_t column = 0; column < titles.size(); ++column) {
+      double power = powers[row * titles.size() + column];
+      if (power == no_power) {
+        text.append(kEmptyPowerCell);
+      } else {
+        append_power_cell(power, &text);
+      }
+    }
+    end_table_line(&text);
+  }
+  ASSERT_EQ(text.substr(0, text.find('\n', text.find('\n') + 1) + 1),
+            "Date;\"tSun Con nMoo\";\"tPlu Tri nMid\";\"tMar Squ nAsc\";\n"
+            "28.2.2100;7,50;-0,50;1234567,50;\n");
+
+  Table t = must_parse(text);
+  EXPECT_EQ(t.titles, titles);
+  EXPECT_EQ(t.dates, dates);
+  ASSERT_EQ(t.powers.size(), powers.size());
+  for (size_t i = 0; i < powers.size(); ++i) {
+    // The text holds two decimals, so the value read is the value rounded.
+    EXPECT_EQ(format_decimal_comma(t.powers[i]), format_decimal_comma(powers[i]))
+        << "cell " << i << ", written from " << powers[i];
+  }
 }
 
 TEST(TableTest, ReadsTheExampleTable) {
@@ -87,7 +130,7 @@ TEST(TableTest, ReadsTheLeapDayOfACenturyYear) {
       "Date;\"tSun Con nMoo\";\n28.2.2100;1,00;\n29.2.2100;2,00;\n1.3.2100;3,00;\n");
   ASSERT_EQ(t.rows(), 3u);
   EXPECT_EQ(t.dates[1], (Date{29, 2, 2100}));
-  EXPECT_EQ(common::day_number(t.dates[2]) - common::day_number(t.dates[0]), 2);
+  EXPECT_EQ(day_number(t.dates[2]) - day_number(t.dates[0]), 2);
 }
 
 TEST(TableTest, HeaderOnlyAndNoColumnsAreTables) {
@@ -129,4 +172,4 @@ TEST(TableTest, MalformedInputNamesTheLineAndWhatWasExpected) {
 }
 
 }  // namespace
-}  // namespace report
+}  // namespace common

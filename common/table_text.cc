@@ -1,11 +1,16 @@
-#include "table.h"
+#include "table_text.h"
 
 #include "decimal_comma.h"
 #include "text_lines.h"
 
-namespace report {
+namespace common {
 
 namespace {
+
+// The pieces of the layout that the writer and the reader share.
+constexpr std::string_view kDateTitle = "Date";
+constexpr char kFieldEnd = ';';
+constexpr char kTitleQuote = '"';
 
 // Quotes a piece of the offending line for a message, shortened so that a
 // binary file does not flood the terminal.
@@ -30,11 +35,11 @@ bool fail(ParseError* error, size_t line, std::string message) {
 class Fields {
  public:
   explicit Fields(std::string_view line) : whole_(line), line_(line) {
-    if (!line_.empty() && line_.back() == ';') line_.remove_suffix(1);
+    if (!line_.empty() && line_.back() == kFieldEnd) line_.remove_suffix(1);
   }
   bool next(std::string_view* field) {
     if (pos_ > line_.size()) return false;
-    size_t end = line_.find(';', pos_);
+    size_t end = line_.find(kFieldEnd, pos_);
     if (end == std::string_view::npos) end = line_.size();
     *field = line_.substr(pos_, end - pos_);
     pos_ = end + 1;
@@ -53,20 +58,20 @@ class Fields {
 
 // A title is written in double quotes; a spreadsheet may save it bare.
 std::optional<std::string_view> title_of(std::string_view field) {
-  if (field.empty() || field[0] != '"') {
-    if (field.find('"') != std::string_view::npos) return std::nullopt;
+  if (field.empty() || field[0] != kTitleQuote) {
+    if (field.find(kTitleQuote) != std::string_view::npos) return std::nullopt;
     return field;
   }
-  if (field.size() < 2 || field.back() != '"') return std::nullopt;
+  if (field.size() < 2 || field.back() != kTitleQuote) return std::nullopt;
   field = field.substr(1, field.size() - 2);
-  if (field.find('"') != std::string_view::npos) return std::nullopt;
+  if (field.find(kTitleQuote) != std::string_view::npos) return std::nullopt;
   return field;
 }
 
 bool parse_header(std::string_view line, Table* table, ParseError* error) {
   Fields fields(line);
   std::string_view field;
-  if (!fields.next(&field) || field != "Date") {
+  if (!fields.next(&field) || field != kDateTitle) {
     return fail(error, 1,
                 "expected the header of a Vantelorix table, starting with "
                 "\"Date;\", found " + shown(line));
@@ -89,16 +94,16 @@ bool parse_header(std::string_view line, Table* table, ParseError* error) {
 
 bool parse_date_field(std::string_view field, size_t line_number, Table* table,
                       ParseError* error) {
-  std::optional<Date> date = common::parse_date(field);
+  std::optional<Date> date = parse_date(field);
   if (!date) {
     return fail(error, line_number,
                 "expected a date as d.m.yyyy followed by ';', found " + shown(field));
   }
   if (!table->dates.empty() &&
-      common::day_number(*date) <= common::day_number(table->dates.back())) {
+      day_number(*date) <= day_number(table->dates.back())) {
     return fail(error, line_number,
-                "expected a date after " + common::format_date(table->dates.back()) +
-                    " (rows are in date order), found " + common::format_date(*date));
+                "expected a date after " + format_date(table->dates.back()) +
+                    " (rows are in date order), found " + format_date(*date));
   }
   table->dates.push_back(*date);
   return true;
@@ -125,7 +130,7 @@ bool parse_row(std::string_view line, size_t line_number, Table* table,
                       " after the date, as in the header, found more, from " +
                       shown(fields.rest_from(field)));
     }
-    std::optional<double> power = common::parse_decimal_comma(field);
+    std::optional<double> power = parse_decimal_comma(field);
     if (!power) {
       return fail(error, line_number,
                   "expected a power like 7,50 or -0,50 in cell " +
@@ -145,6 +150,26 @@ bool parse_row(std::string_view line, size_t line_number, Table* table,
 
 }  // namespace
 
+void append_header_start(std::string* out) { out->append(kDateTitle).push_back(kFieldEnd); }
+
+void append_title_cell(std::string_view title, std::string* out) {
+  out->push_back(kTitleQuote);
+  out->append(title);
+  out->push_back(kTitleQuote);
+  out->push_back(kFieldEnd);
+}
+
+void append_date_cell(const Date& date, std::string* out) {
+  out->append(format_date(date)).push_back(kFieldEnd);
+}
+
+void append_power_cell(double power, std::string* out) {
+  append_decimal_comma(power, out);
+  out->push_back(kFieldEnd);
+}
+
+void end_table_line(std::string* out) { out->push_back('\n'); }
+
 std::optional<Table> parse_table(std::string_view text, ParseError* error) {
   const std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
@@ -155,8 +180,8 @@ std::optional<Table> parse_table(std::string_view text, ParseError* error) {
     text.remove_suffix(1);
   }
   Table table;
-  common::TextLines lines(text);
-  common::TextLine line;
+  TextLines lines(text);
+  TextLine line;
   size_t line_number = 0;
   // An empty text still has its one, empty, header line.
   lines.next(&line);
@@ -169,4 +194,4 @@ std::optional<Table> parse_table(std::string_view text, ParseError* error) {
   return table;
 }
 
-}  // namespace report
+}  // namespace common

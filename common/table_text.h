@@ -1,0 +1,71 @@
+// The text of a Vantelorix table, written by vantelorix and read back by
+// vantelorix-report: both sides of the layout live here, so that the two
+// programs cannot drift apart.
+//
+// The header is "Date;" followed by one title per column in double quotes
+// ("\"tSun Con nMoo\";"); each row is a date "d.m.yyyy;" followed by one
+// decimal-comma power per column ("7,50;"). Every field, the last of a line
+// included, is followed by ';', and lines end in LF. Spreadsheets in
+// decimal-comma locales open it as it is.
+//
+// parse_table is a pure function from the file's text to the values; when
+// the text is not such a table it says which line is wrong and what the line
+// should have held.
+#ifndef VANTELORIX_COMMON_TABLE_TEXT_H_
+#define VANTELORIX_COMMON_TABLE_TEXT_H_
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "table_date.h"
+
+namespace common {
+
+// Writing, a line at a time: the header's first field, then a title cell per
+// column; or a row's date cell, then a power cell per column. Each appends
+// to `out`; end_table_line closes either line.
+
+/// "Date;".
+void append_header_start(std::string* out);
+/// "\"tSun Con nMoo\";" for the title "tSun Con nMoo".
+void append_title_cell(std::string_view title, std::string* out);
+/// "3.1.2000;".
+void append_date_cell(const Date& date, std::string* out);
+/// "7,50;": two decimals with a decimal comma, as common/decimal_comma.h.
+void append_power_cell(double power, std::string* out);
+/// The cell of a column that has no power on the row's day.
+constexpr std::string_view kEmptyPowerCell = "0,00;";
+void end_table_line(std::string* out);
+
+struct Table {
+  std::vector<std::string> titles;
+  std::vector<Date> dates;
+  // Row after row, titles.size() values each: the layout the file has, so
+  // memory stays one double per cell.
+  std::vector<double> powers;
+
+  size_t columns() const { return titles.size(); }
+  size_t rows() const { return dates.size(); }
+  double power(size_t row, size_t column) const {
+    return powers[row * titles.size() + column];
+  }
+};
+
+struct ParseError {
+  size_t line = 0;  // 1-based line of the file
+  std::string message;
+};
+
+// Reads what the writing functions above write. A table that a spreadsheet
+// saved back reads the same: titles with or without double quotes, lines
+// with or without the ';' after the last field. Lines end in LF or CR LF; a
+// leading UTF-8 byte order mark and blank lines at the very end are
+// tolerated. Dates must increase from row to row.
+std::optional<Table> parse_table(std::string_view text, ParseError* error);
+
+}  // namespace common
+
+#endif  // VANTELORIX_COMMON_TABLE_TEXT_H_
