@@ -12,4 +12,4 @@ bash scripts/apt-install.sh \
   clang libclang-rt-14-dev \
   chromium \
   libminizip-dev libreoffice-calc python3 \
-  slurmctld slurmd slurm-client munge parallel
+  slurmctld slurmd slurm-client munge parallel time

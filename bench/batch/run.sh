@@ -38,14 +38,16 @@ exec "$build/vantelorix-batch" "\$1" "$template" "$work/out" --jobs 2 > /dev/nul
 SH
 
 echo "== $charts charts, one year daily: vantelorix-batch --jobs 2 (A) against $charts vantelorix runs (B)"
-farm-bench -n "$rounds" --warmup 0 --timeout 3600 -- sh "$work/batch.sh" "$work/list.csv" \
-  --vs "sh $work/separate.sh"
+farm-bench -n "$rounds" --warmup 0 --timeout 3600 --vs "sh $work/separate.sh" \
+  -- sh "$work/batch.sh" "$work/list.csv"
 # The same tables, byte for byte.
 for table in "$work"/single/*.csv; do
   cmp -s "$table" "$work/out/$(basename "$table")" || { echo "differs: $table" >&2; exit 1; }
 done
 echo "(the tables of both are the same, byte for byte)"
 
-echo "== Peak memory: $charts charts (A) against $((charts / 10)) (B)"
-farm-bench -n 1 --warmup 0 --timeout 3600 -- sh "$work/batch.sh" "$work/list.csv" \
-  --vs "sh $work/batch.sh $work/list-tenth.csv"
+# farm-bench cannot see a peak below its own (about 11 MiB): GNU time can.
+echo "== Peak memory (maximum resident set, KiB): $((charts / 10)) charts, then $charts"
+for list in list-tenth.csv list.csv; do
+  /usr/bin/time -f "$list: %M KiB, %e s" sh "$work/batch.sh" "$work/$list"
+done

@@ -23,9 +23,10 @@ TEST(LongTableTest, RefusesWhatIsNoTable) {
   std::string out;
   std::string error;
   EXPECT_FALSE(append_long_lines("hello\n", "x", &out, &error));
-  EXPECT_EQ(error, "no table header (Date;...)");
+  EXPECT_EQ(error.rfind("line 1: ", 0), 0u) << error;
   EXPECT_FALSE(append_long_lines("Date;\"a\";\n1.1.2027;1,00;2,00;\n", "x", &out, &error));
-  EXPECT_EQ(error, "line 2 is no table row");
+  EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << error;
+  EXPECT_EQ(out, "");
 }
 
 }  // namespace
