@@ -41,13 +41,19 @@ ChartPositions place_chart(const Ephemeris& ephemeris, const ChartRequest& reque
 }  // namespace
 
 EngineContext::EngineContext(SwitchFiles files, std::vector<std::string> startup_folders)
-    : files_(std::move(files)),
-      startup_folders_(std::move(startup_folders)),
-      moments_(std::make_unique<MomentCache>()) {}
+    : files_(std::move(files)), startup_folders_(std::move(startup_folders)) {}
 
 EngineContext::~EngineContext() = default;
 
+void EngineContext::keep_transit_moments() {
+  if (!moments_) moments_ = std::make_unique<MomentCache>();
+}
+
 const ChartPositions& EngineContext::transit_positions(const ChartRequest& request) {
+  if (!moments_) {
+    transit_ = place_chart(ephemeris(), request);
+    return transit_;
+  }
   return moments_->positions(request, [&] { return place_chart(ephemeris(), request); });
 }
 

@@ -65,9 +65,11 @@ class EngineContext {
   const Ephemeris& ephemeris();
   /// The positions of a natal chart; placed again only for another request.
   const ChartPositions& natal_positions(const ChartRequest& request);
-  /// The positions of a transit moment; placed once per request (up to a
-  /// bound), whatever the natal chart.
+  /// The positions of a transit moment: placed for each request, or once
+  /// per moment (up to a bound) after keep_transit_moments().
   const ChartPositions& transit_positions(const ChartRequest& request);
+  /// For a caller that computes the same moments for many natal charts.
+  void keep_transit_moments();
 
  private:
   SwitchFileCache files_;
@@ -75,6 +77,7 @@ class EngineContext {
   std::unique_ptr<Ephemeris> ephemeris_;
   std::optional<ChartRequest> natal_request_;
   ChartPositions natal_;
+  ChartPositions transit_;
   std::unique_ptr<MomentCache> moments_;
 };
 

@@ -1,8 +1,8 @@
 // The transiting side's positions by moment: a context that computes many
-// runs meets the same transit moments again and again (the pre-scan and
-// the table pass of a run ask for the same days, and every chart of a
-// batch for the same year), and the transiting bodies' positions at a
-// moment do not depend on the natal chart. Kept up to a fixed number of
+// natal charts over one range meets the same transit moments again and
+// again (every chart of a batch, in its pre-scan and its table pass), and
+// the transiting bodies' positions at a moment do not depend on the natal
+// chart. Kept up to a fixed number of
 // moments, so that memory stays flat however many runs go through.
 #ifndef TRANSIT_ENGINE_MOMENT_CACHE_H_
 #define TRANSIT_ENGINE_MOMENT_CACHE_H_
@@ -18,8 +18,8 @@ namespace transit_engine {
 
 class MomentCache {
  public:
-  /// Ten years of days, twice over.
-  static constexpr size_t kMaxMoments = 8192;
+  /// Ten years of days: some 2.5 MB.
+  static constexpr size_t kMaxMoments = 4096;
 
   /// The positions for `request`, from `place` on the first request and
   /// from memory after. The reference holds until the next call.

@@ -222,7 +222,10 @@ class ChartEngineImpl : public ChartEngine {
       files_read_[path] = text;
       return text;
     };
-    return std::make_unique<EngineContext>(files, disk->startup_folders());
+    auto context = std::make_unique<EngineContext>(files, disk->startup_folders());
+    // Every chart of the batch meets the same transit moments.
+    context->keep_transit_moments();
+    return context;
   }
 
   // As the engine program delivers a run, the listing kept in memory.

@@ -28,6 +28,7 @@
 #include "progress_bar.h"
 #include "replacing_file.h"
 #include "sha256.h"
+#include "table_text.h"
 #include "transit/combination_pass.h"
 #include "version.h"
 
@@ -108,15 +109,14 @@ const char* form_name(ChartListForm form) {
   return "";
 }
 
-// Rows and columns of a table's text.
+// Rows and columns of a table's text, as the table reader counts them.
 void count_table(std::string_view table, ManifestLine* line) {
-  std::vector<std::string_view> lines = text_lines(table);
-  line->rows = lines.empty() ? 0 : static_cast<long>(lines.size()) - 1;
-  line->columns = 0;
-  if (!lines.empty()) {
-    for (char c : lines[0]) line->columns += c == ';';
-    line->columns -= 1;  // the date's
-  }
+  common::ParseError error;
+  std::optional<common::Table> parsed = common::parse_table(table, &error);
+  if (!parsed) throw ErrorExit("the table written is not readable: line " +
+                               std::to_string(error.line) + ": " + error.message);
+  line->rows = static_cast<long>(parsed->rows());
+  line->columns = static_cast<long>(parsed->columns());
 }
 
 class Batch {
@@ -467,9 +467,9 @@ ManifestLine Batch::compute_chart(const ChartEntry& chart, CommandRunner* runner
     std::string table;
     if (!env_.fs->read_file(settings.vantelorix_output, &table))
       throw ErrorExit("the table " + settings.vantelorix_output + " cannot be read back");
+    count_table(table, &line);
     line.status = kStatusDone;
     line.sha256 = sha256_hex(table);
-    count_table(table, &line);
   } catch (const ErrorExit& failure) {
     line.status = kStatusFailed;
     line.message = one_line(console.errors() + "\n" + failure.what());

@@ -106,6 +106,14 @@ grep -q '^aaf-00002;"Erika Muster";done;' out-aaf/manifest.csv || fail "aaf: sec
 check_against_single_runs folder short.vxc out-folder folder
 [ ! -e out-folder/charts ] || fail "folder: chart files written though the folder has them"
 
+# An outside engine (transit-engine as a program), two processes at once:
+# the same tables as the engine inside.
+sed -e "s#^astrolog_commandline=.*#astrolog_commandline= $build/transit-engine#" short.vxc > outside.vxc
+"$batch" list.csv outside.vxc out-outside --jobs 2 > outside.out 2>&1 || fail "outside: exit code $?"
+for id in mira joerg ny_1 delhi; do
+  cmp -s "out csv/$id.csv" "out-outside/$id.csv" || fail "outside: table $id differs from builtin's"
+done
+
 # 2. Run again: every chart skipped, nothing written.
 before=$(stat -c %Y "out csv/mira.csv")
 "$batch" list.csv short.vxc "out csv" > again.out 2>&1 || fail "again: exit code $?"
