@@ -3,8 +3,8 @@
 # the per-day work, the whole run against its floor with one and with two
 # engine runs at a time, peak memory for one and ten years, builtin against
 # transit-engine processes, the engine's library call per day, the engine's
-# start against a do-nothing program, and the report and its workbook over
-# ten years.
+# start against a do-nothing program, the report and its workbook over
+# ten years, and vantelorix-batch against separate runs.
 #   bash bench/run.sh [ROUNDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -46,4 +46,8 @@ fi
 if [ -f bench/report/workbook.sh ]; then
   echo "== The report's workbook over ten years and 99 columns"
   bash bench/report/workbook.sh build-bench
+fi
+if [ -f bench/batch/run.sh ]; then
+  echo "== vantelorix-batch over 1,000 charts against 1,000 vantelorix runs (peak memory)"
+  bash bench/batch/run.sh build-bench 1000 "$rounds"
 fi
