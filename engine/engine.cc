@@ -21,6 +21,13 @@ void read_startup_file(EngineContext& context, RunRequest* request,
   }
 }
 
+ChartPositions place_chart(const Ephemeris& ephemeris, const ChartRequest& request) {
+  return ephemeris.chart(request.jd_ut, request.longitude_west, request.latitude,
+                         request.rules, request.wanted);
+}
+
+}  // namespace
+
 ChartRequest chart_request(const ChartInfo& chart, const Settings& settings,
                            const std::array<bool, kObjectSlots>& hidden) {
   ChartRequest request;
@@ -33,12 +40,15 @@ ChartRequest chart_request(const ChartInfo& chart, const Settings& settings,
   return request;
 }
 
-ChartPositions place_chart(const Ephemeris& ephemeris, const ChartRequest& request) {
-  return ephemeris.chart(request.jd_ut, request.longitude_west, request.latitude,
-                         request.rules, request.wanted);
+RunRequest read_run_request(const std::vector<std::string>& args, EngineContext& context,
+                            std::vector<std::string>* warnings) {
+  RunRequest request;
+  request.settings = installed_settings();
+  read_startup_file(context, &request, warnings);
+  apply_switch_line(args, "", context.files(), &request);
+  check_request(request);
+  return request;
 }
-
-}  // namespace
 
 EngineContext::EngineContext(SwitchFiles files, std::vector<std::string> startup_folders)
     : files_(std::move(files)), startup_folders_(std::move(startup_folders)) {}
@@ -80,12 +90,8 @@ bool operator==(const ChartRequest& a, const ChartRequest& b) {
 
 EngineResult run_engine(const std::vector<std::string>& args, EngineContext& context) {
   EngineResult result;
-  RunRequest request;
-  request.settings = installed_settings();
   try {
-    read_startup_file(context, &request, &result.warnings);
-    apply_switch_line(args, "", context.files(), &request);
-    check_request(request);
+    RunRequest request = read_run_request(args, context, &result.warnings);
     const Settings& settings = request.settings;
     const ChartPositions& natal = context.natal_positions(
         chart_request(*request.natal, settings, settings.objects.natal_hidden));

@@ -84,6 +84,18 @@ class EngineContext {
 /// One run: the argument list without the program name.
 EngineResult run_engine(const std::vector<std::string>& args, EngineContext& context);
 
+/// The request a run's arguments make, as run_engine reads them: the
+/// installed settings, astrolog.as from the context's startup folders (an
+/// error there goes to `warnings`), then the arguments; checked as a run
+/// checks it. Throws SwitchError or EphemerisError.
+RunRequest read_run_request(const std::vector<std::string>& args, EngineContext& context,
+                            std::vector<std::string>* warnings);
+
+/// What to place for `chart`: the objects not hidden in `hidden`, with the
+/// position rules of `settings`.
+ChartRequest chart_request(const ChartInfo& chart, const Settings& settings,
+                           const std::array<bool, kObjectSlots>& hidden);
+
 }  // namespace transit_engine
 
 #endif  // TRANSIT_ENGINE_ENGINE_H_

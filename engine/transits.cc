@@ -81,6 +81,12 @@ std::optional<Transit> first_fit(const Settings& settings, int t, int n,
 
 }  // namespace
 
+std::optional<Transit> transit_of_pair(const Settings& settings, int transiting, int natal,
+                                       const ObjectPosition& moving,
+                                       const ObjectPosition& fixed) {
+  return first_fit(settings, transiting, natal, moving, fixed);
+}
+
 double max_orb(const Settings& settings, int aspect, int a, int b) {
   const ObjectSettings& objects = settings.objects;
   double orb = std::min({settings.aspects.orb[aspect], objects.max_orb[a], objects.max_orb[b]});
@@ -111,7 +117,7 @@ std::vector<Transit> find_transits(const ChartPositions& moving,
     if (objects.transit_hidden[t]) continue;
     for (int n = 0; n <= object::kLastCusp; ++n) {
       if (objects.natal_hidden[n]) continue;
-      if (std::optional<Transit> transit = first_fit(settings, t, n, moving[t], natal[n]))
+      if (std::optional<Transit> transit = transit_of_pair(settings, t, n, moving[t], natal[n]))
         found.push_back(*transit);
     }
   }

@@ -10,6 +10,7 @@
 #ifndef TRANSIT_ENGINE_TRANSITS_H_
 #define TRANSIT_ENGINE_TRANSITS_H_
 
+#include <optional>
 #include <vector>
 
 #include "ephemeris.h"
@@ -32,6 +33,13 @@ double max_orb(const Settings& settings, int aspect, int a, int b);
 /// The word before the orb, as chosen by `settings.orb_word`.
 const char* orb_word(OrbWord kind, const ObjectPosition& moving,
                      const ObjectPosition& natal, double offset);
+
+/// The line a pair of a transiting body and a natal point gets in the
+/// listing, if any: the first aspect in order whose orb is strictly below
+/// its maximum orb. Whether both objects are listed is the caller's affair.
+std::optional<Transit> transit_of_pair(const Settings& settings, int transiting, int natal,
+                                       const ObjectPosition& moving,
+                                       const ObjectPosition& fixed);
 
 /// Every transit in effect between the listed objects, strongest first; on
 /// equal power the pair met later (transiting body, then natal point, each

@@ -4,7 +4,9 @@
 # the --csv summary of the demo's table and of two small fixtures (a column
 # zero throughout with negative and large powers; a single row), lets
 # LibreOffice Calc open every workbook headless and save it as flat
-# OpenDocument, and checks what Calc read with check_calc_export.py.
+# OpenDocument, and checks what Calc read with check_calc_export.py; and the
+# demo's workbook made with --config, whose Events sheet check_calc_events.py
+# checks against the events file.
 #   calc_test.sh VANTELORIX ENGINE REPORT_PROGRAM SOURCE_DIR WORKDIR
 set -euo pipefail
 vantelorix=$1
@@ -38,6 +40,9 @@ for name in "${names[@]}"; do
     --xlsx "$work/books/$name.xlsx"
 done
 
+"$program" "$work/demo.csv" -o "$work/demo_events.html" --config "$work/demo.vxc" \
+  --xlsx "$work/books/demo_events.xlsx" --events "$work/demo-events.csv"
+
 # A private profile, so that no user's settings or running office interfere.
 timeout 300 "$soffice" -env:UserInstallation="file://$work/profile" --headless \
   --norestore --convert-to fods --outdir "$work/calc" "$work"/books/*.xlsx \
@@ -48,4 +53,6 @@ for name in "${names[@]}"; do
   python3 "$here/check_calc_export.py" "$work/$name.csv" "$work/$name-windows.csv" \
     "$work/calc/$name.fods" || fail=1
 done
+python3 "$here/check_calc_events.py" "$work/demo-events.csv" "$work/calc/demo_events.fods" ||
+  fail=1
 exit $fail

@@ -2,11 +2,14 @@
 
 #include <filesystem>
 
+#include "outputs.h"
+
 namespace report {
 
 const char kUsage[] =
     "usage: vantelorix-report TABLE [-o REPORT.html] [--csv SUMMARY.csv]\n"
     "                         [--xlsx BOOK.xlsx]\n"
+    "                         [--config RUN.vxc [--events EVENTS.csv] [--ics EVENTS.ics]]\n"
     "\n"
     "Reads a table written by vantelorix and finds, for each transit, the\n"
     "windows of consecutive sampled days with power above zero: first day,\n"
@@ -17,6 +20,12 @@ const char kUsage[] =
     "  --xlsx BOOK.xlsx          also write a spreadsheet workbook: the table,\n"
     "                            the summary and a chart, with real numbers and\n"
     "                            dates that read right in any locale\n"
+    "  --config RUN.vxc          the configuration the table was made with: the\n"
+    "                            windows become exact (entering and leaving orb,\n"
+    "                            each exact pass and station, to the second)\n"
+    "  --events EVENTS.csv       with --config: every event, one a line\n"
+    "  --ics EVENTS.ics          with --config: a calendar file, one event per\n"
+    "                            window\n"
     "  -h, --help, /?            show this help\n"
     "  --version                 show the version\n";
 
@@ -62,14 +71,11 @@ std::optional<Options> parse_command_line(const std::vector<std::string>& args,
     }
     std::string* target = nullptr;
     std::string flag;
-    if (is_flag(arg, "-o")) {
-      target = &options.report_path, flag = "-o";
-    } else if (is_flag(arg, "--output")) {
-      target = &options.report_path, flag = "--output";
-    } else if (is_flag(arg, "--csv")) {
-      target = &options.csv_path, flag = "--csv";
-    } else if (is_flag(arg, "--xlsx")) {
-      target = &options.xlsx_path, flag = "--xlsx";
+    if (is_flag(arg, "--config")) target = &options.config_path, flag = "--config";
+    for (const Output& output : report_outputs()) {
+      for (const std::string& name : output.flags) {
+        if (!target && is_flag(arg, name)) target = &(options.*output.path), flag = name;
+      }
     }
     if (target) {
       if (!target->empty()) {
@@ -91,8 +97,16 @@ std::optional<Options> parse_command_line(const std::vector<std::string>& args,
     *error = "no table given";
     return std::nullopt;
   }
-  if (options.report_path.empty()) {
-    options.report_path = default_report_path(options.table_path);
+  for (const Output& output : report_outputs()) {
+    if (output.needs_config && !(options.*output.path).empty() &&
+        options.config_path.empty()) {
+      *error = std::string(output.flags.front()) + " needs --config RUN.vxc";
+      return std::nullopt;
+    }
+  }
+  for (const Output& output : report_outputs()) {
+    std::string& path = options.*output.path;
+    if (path.empty() && output.default_path) path = output.default_path(options.table_path);
   }
   return options;
 }

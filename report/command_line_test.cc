@@ -45,12 +45,28 @@ TEST(CommandLineTest, RejectsWrongArguments) {
       {{"a.csv", "-o", "x.html", "-o", "y.html"}, "-o given twice"},
       {{"chart.csv", "--xlsx"}, "missing file name after --xlsx"},
       {{"a.csv", "--xlsx", "x.xlsx", "--xlsx=y.xlsx"}, "--xlsx given twice"},
+      {{"a.csv", "--events", "e.csv"}, "--events needs --config RUN.vxc"},
+      {{"a.csv", "--ics=e.ics"}, "--ics needs --config RUN.vxc"},
+      {{"a.csv", "--config"}, "missing file name after --config"},
+      {{"a.csv", "--config", "a.vxc", "--config=b.vxc"}, "--config given twice"},
   };
   for (const Case& c : cases) {
     std::string error;
     EXPECT_FALSE(parse_command_line(c.args, &error)) << c.error;
     EXPECT_EQ(error, c.error);
   }
+}
+
+TEST(CommandLineTest, ConfigurationAndTheOutputsItAllows) {
+  std::string error;
+  std::optional<Options> options = parse_command_line(
+      {"t.csv", "--events", "e.csv", "--config=run.vxc", "--ics", "e.ics"}, &error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(options->config_path, "run.vxc");
+  EXPECT_EQ(options->events_path, "e.csv");
+  EXPECT_EQ(options->ics_path, "e.ics");
+  EXPECT_EQ(options->report_path, "t.html");
+  EXPECT_EQ(options->csv_path, "");
 }
 
 TEST(CommandLineTest, HelpStopsReadingFurtherArguments) {

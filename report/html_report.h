@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "exact_windows.h"
 #include "table.h"
 #include "transit_windows.h"
 
@@ -18,6 +19,13 @@ namespace report {
 // source_name is how the page names the table, e.g. its file name.
 std::string html_report(const Table& table, const std::vector<Window>& windows,
                        const std::string& source_name);
+
+// The same page with the exact windows: listed in time order with their
+// moments of entering, exact passes, stations and leaving, those between two
+// sampled days included and marked, and the passes and stations marked on
+// each transit's curve.
+std::string html_report(const Table& table, const std::vector<Window>& windows,
+                       const std::string& source_name, const ExactView& exact);
 
 // "every day", "every 7 days" or "at uneven steps", from the row dates.
 std::string sampling_description(const Table& table);

@@ -1,6 +1,7 @@
 // vantelorix-report: turns a table written by vantelorix into the windows of
 // each transit (first day, peak, last day) and an HTML report with charts.
 
+#include <ctime>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -27,5 +28,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   common::RealFileSystem fs;
-  return report::run_report(*options, &fs, std::cout, std::cerr);
+  report::ReportEnv env{report::engine_event_search(),
+                        [] { return static_cast<std::int64_t>(std::time(nullptr)); }};
+  return report::run_report(*options, &fs, std::cout, std::cerr, env);
 }

@@ -1,14 +1,15 @@
 #include "run_report.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 
+#include "moment.h"
+#include "outputs.h"
+#include "run_config.h"
 #include "replacing_file.h"
-#include "html_report.h"
-#include "summary_csv.h"
 #include "table.h"
 #include "transit_windows.h"
-#include "workbook.h"
 
 namespace report {
 
@@ -28,25 +29,23 @@ bool same_file(const std::string& a, const std::string& b) {
 
 // The outputs the options ask for cannot all be written: says why.
 bool refuse_outputs(const Options& options, std::ostream& err) {
-  for (const std::string& output :
-       {options.report_path, options.csv_path, options.xlsx_path}) {
-    if (!output.empty() && same_file(output, options.table_path)) {
-      err << kProgram << "refusing to write " << output
-          << " over the table it is made from\n";
+  const std::vector<Output>& outputs = report_outputs();
+  for (const Output& output : outputs) {
+    const std::string& path = options.*output.path;
+    if (!path.empty() && same_file(path, options.table_path)) {
+      err << kProgram << "refusing to write " << path << " over the table it is made from\n";
       return true;
     }
   }
-  if (!options.csv_path.empty() && options.csv_path == options.report_path) {
-    err << kProgram << "the report and the summary cannot both be "
-        << options.csv_path << "\n";
-    return true;
-  }
-  const std::string& book = options.xlsx_path;
-  if (!book.empty() && (book == options.report_path || book == options.csv_path)) {
-    err << kProgram << "the workbook and the "
-        << (book == options.report_path ? "report" : "summary") << " cannot both be "
-        << book << "\n";
-    return true;
+  for (size_t later = 0; later < outputs.size(); ++later) {
+    const std::string& path = options.*outputs[later].path;
+    for (size_t earlier = 0; earlier < later && !path.empty(); ++earlier) {
+      if (path == options.*outputs[earlier].path) {
+        err << kProgram << "the " << outputs[later].noun << " and the "
+            << outputs[earlier].noun << " cannot both be " << path << "\n";
+        return true;
+      }
+    }
   }
   return false;
 }
@@ -69,8 +68,8 @@ std::optional<Table> read_table(const std::string& table_path, common::FileSyste
   return table;
 }
 
-// Writes `contents` beside its target, to be committed with the others.
-bool stage(common::ReplacingFile* file, const std::string& contents, std::ostream& err) {
+// Creates the file beside its target, to be committed with the others.
+bool stage(common::ReplacingFile* file, std::ostream& err) {
   using Result = common::ReplacingFile::OpenResult;
   Result opened = file->open();
   if (opened == Result::kNotRegular) {
@@ -80,21 +79,6 @@ bool stage(common::ReplacingFile* file, const std::string& contents, std::ostrea
   }
   if (opened == Result::kCannotCreate) {
     err << kProgram << "cannot create a file beside " << file->target() << "\n";
-    return false;
-  }
-  file->write(contents);
-  return true;
-}
-
-// libxlsxwriter writes the workbook itself, into the temporary file that
-// `file` has created; committing it then flushes it to the disk and renames
-// it like any other output.
-bool stage_workbook(common::ReplacingFile* file, const Table& table,
-                    const std::vector<Window>& windows, std::ostream& err) {
-  if (!stage(file, "", err)) return false;
-  std::string reason;
-  if (!write_workbook(file->temp_path(), table, windows, &reason)) {
-    err << kProgram << "cannot write " << file->target() << ": " << reason << "\n";
     return false;
   }
   return true;
@@ -112,40 +96,99 @@ bool commit(common::ReplacingFile* file, std::ostream& err) {
 }
 
 // Every file is complete on the disk before any replaces its target.
-bool write_outputs(const Options& options, const Table& table,
-                   const std::vector<Window>& windows, common::FileSystem* fs,
-                   std::ostream& err) {
-  std::string source_name = fs::u8path(options.table_path).filename().u8string();
-  common::ReplacingFile html(fs, options.report_path);
-  if (!stage(&html, html_report(table, windows, source_name), err)) return false;
-  common::ReplacingFile csv(fs, options.csv_path);
-  if (!options.csv_path.empty() && !stage(&csv, summary_csv(table, windows), err)) {
-    return false;
+bool write_outputs(const Options& options, const ReportContent& content,
+                   common::FileSystem* fs, std::ostream& err) {
+  std::vector<std::unique_ptr<common::ReplacingFile>> files;
+  for (const Output& output : report_outputs()) {
+    const std::string& path = options.*output.path;
+    if (path.empty()) continue;
+    files.push_back(std::make_unique<common::ReplacingFile>(fs, path, output.content));
+    std::string reason;
+    if (!stage(files.back().get(), err)) return false;
+    if (!output.write(content, files.back().get(), &reason)) {
+      err << kProgram << "cannot write " << path << ": " << reason << "\n";
+      return false;
+    }
   }
-  common::ReplacingFile book(fs, options.xlsx_path, common::ReplacingFile::Content::kBinary);
-  if (!options.xlsx_path.empty() && !stage_workbook(&book, table, windows, err)) {
-    return false;
+  for (const std::unique_ptr<common::ReplacingFile>& file : files) {
+    if (!commit(file.get(), err)) return false;
   }
-  return commit(&html, err) && (options.csv_path.empty() || commit(&csv, err)) &&
-         (options.xlsx_path.empty() || commit(&book, err));
+  return true;
+}
+
+// The events of every column of the table, from the configuration it was
+// made with; nothing, with the reason on err, when they cannot be had.
+std::optional<ReportEvents> table_events(const Options& options, const Table& table,
+                                         common::FileSystem* fs, const EventSearch& search,
+                                         std::string* chart, std::ostream& err) {
+  std::string error;
+  std::optional<RunConfig> config = read_run_config(options.config_path, fs, &error);
+  std::optional<std::vector<transit_engine::WantedTransit>> wanted;
+  if (config) wanted = table_transits(*config, table, options.table_path, &error);
+  if (!wanted) {
+    err << kProgram << error << "; no report written\n";
+    return std::nullopt;
+  }
+  *chart = config->chart;
+  ReportEvents events;
+  if (table.rows() == 0 || table.columns() == 0) return events;
+  if (!search) {
+    err << kProgram << "this vantelorix-report was built without the engine, which "
+        << "--config needs to compute the events; no report written\n";
+    return std::nullopt;
+  }
+  transit_engine::EventSearchResult result =
+      search(EventQuery{config->engine_args(), config->program, table_span(table), *wanted});
+  for (const std::string& warning : result.warnings) err << kProgram << warning << "\n";
+  if (result.exit_code != 0) {
+    err << kProgram << "cannot compute the events of " << options.config_path << ": "
+        << result.error << "; no report written\n";
+    return std::nullopt;
+  }
+  events.events = std::move(result.events);
+  events.offset_hours = result.local_offset_hours;
+  return events;
 }
 
 }  // namespace
 
 int run_report(const Options& options, common::FileSystem* fs, std::ostream& out,
-               std::ostream& err) {
+               std::ostream& err, const ReportEnv& env) {
   if (refuse_outputs(options, err)) return 1;
   std::optional<Table> table = read_table(options.table_path, fs, err);
   if (!table) return 1;
   std::vector<Window> windows = find_windows(*table);
   sort_by_peak(&windows);
-  if (!write_outputs(options, *table, windows, fs, err)) return 1;
-  out << "Report: " << options.report_path << " (" << windows.size()
-      << (windows.size() == 1 ? " window" : " windows") << " in "
-      << table->columns() << (table->columns() == 1 ? " transit" : " transits")
-      << ", " << table->rows() << " sampled days)\n";
-  if (!options.csv_path.empty()) out << "Summary: " << options.csv_path << "\n";
-  if (!options.xlsx_path.empty()) out << "Workbook: " << options.xlsx_path << "\n";
+  std::string source_name = fs::u8path(options.table_path).filename().u8string();
+  ReportContent content{*table, windows, source_name};
+  std::optional<ReportEvents> events;
+  std::vector<ExactWindow> exact;
+  if (!options.config_path.empty()) {
+    events = table_events(options, *table, fs, env.search, &content.chart, err);
+    if (!events) return 1;
+    exact = exact_windows(*table, *events);
+    content.events = &*events;
+    content.exact = &exact;
+    content.stamp = env.now ? env.now() : 0;
+  }
+  if (!write_outputs(options, content, fs, err)) return 1;
+  const size_t window_count = events ? exact.size() : windows.size();
+  for (const Output& output : report_outputs()) {
+    const std::string& path = options.*output.path;
+    if (path.empty()) continue;
+    out << output.label << ": " << path;
+    // The first output, the report, also says what it holds.
+    if (&output == &report_outputs().front()) {
+      out << " (" << window_count << (window_count == 1 ? " window" : " windows") << " in "
+          << table->columns() << (table->columns() == 1 ? " transit" : " transits") << ", "
+          << table->rows() << " sampled days)";
+    }
+    if (output.path == &Options::events_path) {
+      out << " (" << events->events.size()
+          << (events->events.size() == 1 ? " event)" : " events)");
+    }
+    out << "\n";
+  }
   return 0;
 }
 

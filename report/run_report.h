@@ -5,17 +5,29 @@
 #ifndef VANTELORIX_REPORT_RUN_REPORT_H_
 #define VANTELORIX_REPORT_RUN_REPORT_H_
 
+#include <cstdint>
+#include <functional>
 #include <ostream>
 
 #include "command_line.h"
+#include "event_search.h"
 #include "file_system.h"
 
 namespace report {
 
+// What a run reaches beyond the file system: the event search and the clock
+// (UT seconds), which stamps the calendar.
+struct ReportEnv {
+  EventSearch search;
+  std::function<std::int64_t()> now;
+};
+
 // Returns the exit code: 0 on success, 1 when the table cannot be read or
-// is not a Vantelorix table, or an output cannot be written.
+// is not a Vantelorix table, the configuration cannot be read or does not
+// match the table, the events cannot be computed, or an output cannot be
+// written.
 int run_report(const Options& options, common::FileSystem* fs, std::ostream& out,
-               std::ostream& err);
+               std::ostream& err, const ReportEnv& env = {});
 
 }  // namespace report
 

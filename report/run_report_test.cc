@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "moment.h"
+#include "test_text.h"
+
 namespace report {
 namespace {
 
@@ -47,12 +50,24 @@ class RunReportTest : public ::testing::Test {
     EXPECT_TRUE(options) << error;
     out_.str("");
     err_.str("");
-    return options ? run_report(*options, &real_fs_, out_, err_) : -1;
+    ReportEnv env{[this](const EventQuery& query) {
+                    queries_.push_back(query);
+                    return search_result_;
+                  },
+                  [] { return std::int64_t{1800000000}; }};
+    return options ? run_report(*options, &real_fs_, out_, err_, env) : -1;
+  }
+  size_t files_in_dir() const {
+    return static_cast<size_t>(
+        std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
   }
 
   fs::path dir_;
   common::RealFileSystem real_fs_;
   std::ostringstream out_, err_;
+  // What the fake event search was asked and what it answers.
+  std::vector<EventQuery> queries_;
+  transit_engine::EventSearchResult search_result_;
 };
 
 TEST_F(RunReportTest, WritesReportAndSummary) {
@@ -137,7 +152,7 @@ TEST_F(RunReportTest, RefusesWhatCannotWork) {
        "vantelorix-report: refusing to write " + path_of("chart.csv") +
            " over the table it is made from\n"},
       {{path_of("chart.csv"), "--csv", path_of("chart.html")},
-       "vantelorix-report: the report and the summary cannot both be " +
+       "vantelorix-report: the summary and the report cannot both be " +
            path_of("chart.html") + "\n"},
       {{path_of("chart.csv"), "-o", path_of("no/such/folder.html")},
        "vantelorix-report: cannot create "},
@@ -181,6 +196,199 @@ TEST_F(RunReportTest, HeaderOnlyTableGivesAReportThatSaysSo) {
   write_file("empty.csv", "Date;\"tSun Con nMoo\";\n");
   ASSERT_EQ(run({path_of("empty.csv")}), 0) << err_.str();
   EXPECT_NE(read_back("empty.html").find("This table is empty"), std::string::npos);
+}
+
+TEST_F(RunReportTest, WithoutAConfigurationNoEventsAreSearched) {
+  write_file("chart.csv", "Date;\"tSun Con nMoo\";\n3.1.2000;7,50;\n");
+  ASSERT_EQ(run({path_of("chart.csv"), "--csv", path_of("s.csv")}), 0) << err_.str();
+  EXPECT_TRUE(queries_.empty());
+}
+
+// A table made with a configuration, and that configuration.
+class EventReportTest : public RunReportTest {
+ protected:
+  void SetUp() override {
+    RunReportTest::SetUp();
+    write_file("chart.dat", "chart");
+    write_file("settings.dat", "settings");
+    write_file("table.csv",
+               "Date;\"tSun Con nMoo\";\"tSat Squ nSun\";\n"
+               "1.1.2027;5,00;0,00;\n2.1.2027;7,00;0,00;\n3.1.2027;0,00;0,00;\n");
+    write_file("run.vxc", config_text());
+    using transit_engine::EventKind;
+    const std::int64_t day = day_start_seconds(2027, 1, 1);
+    search_result_.local_offset_hours = 1;
+    search_result_.events = {
+        {day - 3600, EventKind::kInOrbAtStart, 0, 2.5, false},
+        {day + 600, EventKind::kExact, 0, 0, false},
+        {day + 7200, EventKind::kEnters, 1, 6, false},
+        {day + 8000, EventKind::kStation, 1, 1.5, true},
+        {day + 9000, EventKind::kLeaves, 1, 6, true},
+        {day + 86400 + 3600, EventKind::kLeaves, 0, 8, false},
+    };
+  }
+  std::string config_text(const std::string& chart_line = "") const {
+    return "vantelorix_version_number= 0.91\n"
+           "astrolog_commandline= builtin\n" +
+           (chart_line.empty() ? "input_data= " + path_of("chart.dat") : chart_line) +
+           "\nastrolog_datfile= " + path_of("settings.dat") +
+           "\n"
+           "natal_sun= 1\nnatal_moo= 1\ntransiting_sun= 1\ntransiting_sat= 1\n"
+           "Conjunction= 1\nSquare= 1\n"
+           "date_start= 1 1 2027\n"
+           "date_end= 3 1 2027\n";
+  }
+  std::vector<std::string> all_outputs() const {
+    return {path_of("table.csv"), "--config", path_of("run.vxc"), "-o", path_of("r.html"),
+            "--csv", path_of("s.csv"), "--xlsx", path_of("b.xlsx"),
+            "--events", path_of("e.csv"), "--ics", path_of("e.ics")};
+  }
+};
+
+TEST_F(EventReportTest, AsksForTheColumnsOverTheTablesDaysWithTheTablePassFiles) {
+  ASSERT_EQ(run(all_outputs()), 0) << err_.str();
+  ASSERT_EQ(queries_.size(), 1u);
+  const EventQuery& q = queries_[0];
+  EXPECT_EQ(q.args, (std::vector<std::string>{"-i", path_of("settings.dat"), "-i",
+                                              path_of("chart.dat"), "-R"}));
+  EXPECT_EQ(q.program, "builtin");
+  EXPECT_EQ(std::vector<int>({q.span.first_month, q.span.first_day, q.span.first_year,
+                              q.span.end_month, q.span.end_day, q.span.end_year}),
+            std::vector<int>({1, 1, 2027, 1, 4, 2027}))
+      << "from 0:00 of the first date to 0:00 of the day after the last";
+  ASSERT_EQ(q.wanted.size(), 2u);
+  EXPECT_EQ(q.wanted[1].transiting + q.wanted[1].aspect + q.wanted[1].natal, "SatSquSun");
+  EXPECT_EQ(out_.str(), "Report: " + path_of("r.html") +
+                            " (2 windows in 2 transits, 3 sampled days)\nSummary: " +
+                            path_of("s.csv") + "\nWorkbook: " + path_of("b.xlsx") +
+                            "\nEvents: " + path_of("e.csv") + " (6 events)\nCalendar: " +
+                            path_of("e.ics") + "\n");
+}
+
+TEST_F(EventReportTest, WritesTheExactWindowsAndEvents) {
+  ASSERT_EQ(run(all_outputs()), 0) << err_.str();
+  EXPECT_EQ(read_text("e.csv"),
+            "Transit;Event;Moment;UT;Orb;Motion;\n"
+            "\"tSun Con nMoo\";in orb at start;1.1.2027 00:00:00;2026-12-31T23:00:00Z;2,5000;"
+            "direct;\n"
+            "\"tSun Con nMoo\";exact;1.1.2027 01:10:00;2027-01-01T00:10:00Z;0,0000;direct;\n"
+            "\"tSat Squ nSun\";enters;1.1.2027 03:00:00;2027-01-01T02:00:00Z;6,0000;direct;\n"
+            "\"tSat Squ nSun\";station;1.1.2027 03:13:20;2027-01-01T02:13:20Z;1,5000;"
+            "retrograde;\n"
+            "\"tSat Squ nSun\";leaves;1.1.2027 03:30:00;2027-01-01T02:30:00Z;6,0000;"
+            "retrograde;\n"
+            "\"tSun Con nMoo\";leaves;2.1.2027 02:00:00;2027-01-02T01:00:00Z;8,0000;direct;\n");
+  EXPECT_EQ(read_text("s.csv"),
+            "Transit;Enters;Exact;Stations;Leaves;Peak day;Peak power;Sampled days;Cut off;"
+            "Note;\n"
+            "\"tSun Con nMoo\";1.1.2027 00:00:00;1.1.2027 01:10:00;;2.1.2027 02:00:00;"
+            "2.1.2027;7,00;2;start;;\n"
+            "\"tSat Squ nSun\";1.1.2027 03:00:00;;1.1.2027 03:13:20 retrograde;"
+            "1.1.2027 03:30:00;;;0;;between sampled days;\n");
+  std::string html = read_back("r.html");
+  EXPECT_NE(html.find("<h2>Windows in time order</h2>"), std::string::npos);
+  EXPECT_NE(html.find("between sampled days"), std::string::npos);
+  EXPECT_NE(html.find("<line class=\"exact\""), std::string::npos);
+  EXPECT_NE(html.find("<path class=\"station\""), std::string::npos);
+  std::string ics = read_back("e.ics");
+  EXPECT_EQ(count_of(ics, "BEGIN:VEVENT"), 2u);
+  EXPECT_EQ(count_of(ics, "\n"), count_of(ics, "\r\n")) << "CR LF on every system";
+  EXPECT_EQ(read_back("b.xlsx").substr(0, 2), "PK");
+}
+
+TEST_F(EventReportTest, RefusesAConfigurationThatCannotServeTheTable) {
+  write_file("r.html", "old report");
+  write_file("e.csv", "old events");
+  struct Case {
+    std::string config;  // empty: no configuration file at all
+    std::string error;
+  } cases[] = {
+      {"", "vantelorix-report: cannot read the configuration " + path_of("run.vxc") +
+               "; no report written\n"},
+      {config_text("# no chart"), "vantelorix-report: " + path_of("run.vxc") +
+                                      ": names no chart (no input_data= line); no report "
+                                      "written\n"},
+      {config_text("input_data= " + path_of("gone.dat")),
+       "vantelorix-report: " + path_of("run.vxc") + ":3: cannot read the chart " +
+           path_of("gone.dat") + "; no report written\n"},
+      {config_text() + "astrolog_datfile= " + path_of("none.dat") + "\n",
+       "vantelorix-report: " + path_of("run.vxc") + ":13: cannot read the settings file " +
+           path_of("none.dat") + "; no report written\n"},
+  };
+  for (const Case& c : cases) {
+    fs::remove(path_of("run.vxc"));
+    if (!c.config.empty()) write_file("run.vxc", c.config);
+    EXPECT_EQ(run(all_outputs()), 1) << c.error;
+    EXPECT_EQ(err_.str(), c.error) << c.config;
+  }
+  EXPECT_EQ(read_back("r.html"), "old report");
+  EXPECT_EQ(read_back("e.csv"), "old events");
+  EXPECT_TRUE(queries_.empty());
+}
+
+TEST_F(EventReportTest, RefusesATableTheConfigurationDidNotMake) {
+  write_file("r.html", "old report");
+  std::string narrow = config_text();
+  narrow.replace(narrow.find("Square= 1"), 9, "Square= 0");
+  write_file("run.vxc", narrow);
+  EXPECT_EQ(run(all_outputs()), 1);
+  EXPECT_EQ(err_.str(), "vantelorix-report: " + path_of("table.csv") +
+                            ":1: the column \"tSat Squ nSun\" is not one that " +
+                            path_of("run.vxc") + " selects; no report written\n");
+
+  std::string late = config_text();
+  late.replace(late.find("date_start= 1 1 2027"), 20, "date_start= 2 1 2027");
+  write_file("run.vxc", late);
+  EXPECT_EQ(run(all_outputs()), 1);
+  EXPECT_EQ(err_.str(), "vantelorix-report: " + path_of("table.csv") +
+                            ":2: 1.1.2027 is before the first date of " + path_of("run.vxc") +
+                            ":11 (2.1.2027); no report written\n");
+
+  std::string early = config_text();
+  early.replace(early.find("date_end= 3 1 2027"), 18, "date_end= 2 1 2027");
+  write_file("run.vxc", early);
+  EXPECT_EQ(run(all_outputs()), 1);
+  EXPECT_EQ(err_.str(), "vantelorix-report: " + path_of("table.csv") +
+                            ":4: 3.1.2027 is after the last date of " + path_of("run.vxc") +
+                            ":12 (2.1.2027); no report written\n");
+
+  EXPECT_EQ(read_back("r.html"), "old report");
+  EXPECT_EQ(files_in_dir(), 5u) << "no output and no temporary file";
+  EXPECT_TRUE(queries_.empty());
+}
+
+TEST_F(EventReportTest, AFailedSearchReplacesNothing) {
+  write_file("r.html", "old report");
+  search_result_.exit_code = 1;
+  search_result_.error = "cannot open the chart";
+  search_result_.warnings = {"astrolog.as:2: unknown switch -Zz"};
+  EXPECT_EQ(run(all_outputs()), 1);
+  EXPECT_EQ(err_.str(), "vantelorix-report: astrolog.as:2: unknown switch -Zz\n"
+                        "vantelorix-report: cannot compute the events of " +
+                            path_of("run.vxc") +
+                            ": cannot open the chart; no report written\n");
+  EXPECT_EQ(read_back("r.html"), "old report");
+  EXPECT_EQ(files_in_dir(), 5u);
+}
+
+TEST_F(EventReportTest, ATableWithoutRowsHasNoEventsToSearch) {
+  write_file("table.csv", "Date;\"tSun Con nMoo\";\n");
+  ASSERT_EQ(run(all_outputs()), 0) << err_.str();
+  EXPECT_TRUE(queries_.empty());
+  EXPECT_EQ(read_text("e.csv"), "Transit;Event;Moment;UT;Orb;Motion;\n");
+  EXPECT_EQ(read_text("s.csv"),
+            "Transit;Enters;Exact;Stations;Leaves;Peak day;Peak power;Sampled days;Cut off;"
+            "Note;\n");
+  EXPECT_NE(read_back("r.html").find("This table is empty"), std::string::npos);
+}
+
+TEST_F(EventReportTest, OutputsOnOneFileAreRefusedBeforeAnythingIsRead) {
+  std::vector<std::string> args = {path_of("table.csv"), "--config", path_of("run.vxc"),
+                                   "--events", path_of("x"), "--ics", path_of("x")};
+  EXPECT_EQ(run(args), 1);
+  EXPECT_EQ(err_.str(), "vantelorix-report: the calendar and the events file cannot both be " +
+                            path_of("x") + "\n");
+  EXPECT_TRUE(queries_.empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "axis_ticks.h"
 #include "decimal_comma.h"
+#include "moment.h"
 #include "palette.h"
 #include "series_thinning.h"
 #include "xml_escape.h"
@@ -36,6 +37,14 @@ struct Frame {
     if (last_day == first_day) return left + width / 2;
     return left + width * static_cast<double>(day - first_day) /
                       static_cast<double>(last_day - first_day);
+  }
+  // A moment within the plot, as days (and their fraction) on the table's
+  // clock since 1.1.1970.
+  double x_at(double day) const {
+    if (last_day == first_day) return left + width / 2;
+    double x = left + width * (day - static_cast<double>(first_day)) /
+                          static_cast<double>(last_day - first_day);
+    return std::clamp(x, left, left + width);
   }
   double y_of(double value) const {
     return top + height * (axis.max - value) / (axis.max - axis.min);
@@ -180,8 +189,64 @@ std::string overview_chart(const Table& table) {
   return svg;
 }
 
-std::string transit_chart(const Table& table, size_t column,
-                         const std::vector<Window>& windows) {
+namespace {
+
+double moment_day(std::int64_t ut_seconds, double offset_hours) {
+  return static_cast<double>(local_seconds(ut_seconds, offset_hours)) / 86400.0;
+}
+
+std::string exact_shading(const Table& table, size_t column, const Frame& f,
+                          const ExactView& exact) {
+  std::string svg;
+  for (const ExactWindow& w : exact.windows) {
+    if (w.column != column) continue;
+    double x1 = f.x_at(moment_day(w.start, exact.offset_hours));
+    double x2 = f.x_at(moment_day(w.end, exact.offset_hours));
+    // Even a window of minutes stays visible.
+    if (x2 - x1 < 2) x1 = (x1 + x2) / 2 - 1, x2 = x1 + 2;
+    std::string tip = table.titles[column] + " in orb " +
+                      local_moment_text(w.start, exact.offset_hours) + " to " +
+                      local_moment_text(w.end, exact.offset_hours) +
+                      (w.between_samples() ? ", between sampled days" : "");
+    svg += "<rect class=\"window" + std::string(w.between_samples() ? " unsampled" : "") +
+           "\" x=\"" + num(x1) + "\" y=\"" + num(f.top) + "\" width=\"" + num(x2 - x1) +
+           "\" height=\"" + num(f.height) + "\" fill=\"" + column_colour(column) + "\"" +
+           (w.between_samples() ? " stroke=\"" + column_colour(column) + "\"" : "") +
+           "><title>" + escape_xml(tip) + "</title></rect>";
+  }
+  return svg;
+}
+
+std::string exact_marks(size_t column, const Frame& f, const ExactView& exact) {
+  std::string svg = "<g class=\"passes\">";
+  for (const ExactWindow& w : exact.windows) {
+    if (w.column != column) continue;
+    for (const transit_engine::TransitEvent& e : w.passes) {
+      double x = f.x_at(moment_day(e.ut_seconds, exact.offset_hours));
+      std::string tip = std::string(transit_engine::event_word(e.kind)) + " " +
+                        local_moment_text(e.ut_seconds, exact.offset_hours) +
+                        (e.kind == transit_engine::EventKind::kStation
+                             ? (e.retrograde ? ", turning retrograde" : ", turning direct")
+                             : "");
+      if (e.kind == transit_engine::EventKind::kExact) {
+        svg += "<line class=\"exact\" x1=\"" + num(x) + "\" x2=\"" + num(x) + "\" y1=\"" +
+               num(f.top) + "\" y2=\"" + num(f.top + f.height) + "\" stroke=\"" +
+               column_colour(column) + "\"><title>" + tip + "</title></line>";
+      } else {
+        double tip_y = e.retrograde ? f.top + 8 : f.top;
+        double base_y = e.retrograde ? f.top : f.top + 8;
+        svg += "<path class=\"station\" d=\"M" + num(x - 5) + " " + num(base_y) + "L" +
+               num(x + 5) + " " + num(base_y) + "L" + num(x) + " " + num(tip_y) +
+               "Z\" fill=\"" + column_colour(column) + "\"><title>" + tip +
+               "</title></path>";
+      }
+    }
+  }
+  return svg + "</g>";
+}
+
+std::string column_chart(const Table& table, size_t column, const std::vector<Window>& windows,
+                         const ExactView* exact) {
   const double kWidth = 540, kHeight = 190, kLeft = 56, kRight = 14, kTop = 12;
   const double kPlotHeight = 140;
   Frame f = make_frame(table, {column}, kLeft, kTop, kWidth - kLeft - kRight,
@@ -193,16 +258,21 @@ std::string transit_chart(const Table& table, size_t column,
   std::string svg = svg_open("transit", kWidth, kHeight,
                             "Power of " + table.titles[column] + " against date");
   svg += "<g class=\"windows\">";
-  for (const Window* w : own) {
-    double x1 = f.x_of(common::day_number(table.dates[w->first_row]));
-    double x2 = f.x_of(common::day_number(table.dates[w->last_row]));
-    svg += "<rect class=\"window\" x=\"" + num(x1 - 1) + "\" y=\"" +
-           num(f.top) + "\" width=\"" + num(x2 - x1 + 2) + "\" height=\"" +
-           num(f.height) + "\" fill=\"" + column_colour(column) + "\"/>";
+  if (exact) {
+    svg += exact_shading(table, column, f, *exact);
+  } else {
+    for (const Window* w : own) {
+      double x1 = f.x_of(common::day_number(table.dates[w->first_row]));
+      double x2 = f.x_of(common::day_number(table.dates[w->last_row]));
+      svg += "<rect class=\"window\" x=\"" + num(x1 - 1) + "\" y=\"" +
+             num(f.top) + "\" width=\"" + num(x2 - x1 + 2) + "\" height=\"" +
+             num(f.height) + "\" fill=\"" + column_colour(column) + "\"/>";
+    }
   }
   svg += "</g>";
   svg += axes(f, 5);
   svg += Line(table, column, f, 1.75);
+  if (exact) svg += exact_marks(column, f, *exact);
   // A date label is written only where it does not run into the previous
   // one; the marker's tooltip and the summary table still give every date.
   const double kLabelWidth = 62;
@@ -216,6 +286,18 @@ std::string transit_chart(const Table& table, size_t column,
   }
   svg += "</g></svg>";
   return svg;
+}
+
+}  // namespace
+
+std::string transit_chart(const Table& table, size_t column,
+                         const std::vector<Window>& windows) {
+  return column_chart(table, column, windows, nullptr);
+}
+
+std::string transit_chart(const Table& table, size_t column,
+                         const std::vector<Window>& windows, const ExactView& exact) {
+  return column_chart(table, column, windows, &exact);
 }
 
 }  // namespace report

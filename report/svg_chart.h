@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "exact_windows.h"
 #include "table.h"
 #include "transit_windows.h"
 
@@ -22,6 +23,13 @@ std::string overview_chart(const Table& table);
 // column's windows, only this column's are drawn.
 std::string transit_chart(const Table& table, size_t column,
                          const std::vector<Window>& windows);
+
+// The same chart shaded with the exact windows of `exact` (a window between
+// two sampled days shaded with a dashed edge), each exact pass a line across
+// the plot and each station a triangle at its top, pointing down where the
+// body turns retrograde and up where it turns direct.
+std::string transit_chart(const Table& table, size_t column,
+                         const std::vector<Window>& windows, const ExactView& exact);
 
 }  // namespace report
 

@@ -5,6 +5,8 @@
 
 #include <xlsxwriter.h>
 
+#include "events_csv.h"
+#include "moment.h"
 #include "spreadsheet_day.h"
 #include "summary_csv.h"
 
@@ -15,6 +17,11 @@ namespace {
 constexpr char kTransitsSheet[] = "Transits";
 constexpr char kWindowsSheet[] = "Windows";
 constexpr char kChartSheet[] = "Chart";
+constexpr char kEventsSheet[] = "Events";
+// Moments as ISO dates with a 24-hour clock, which read the same everywhere.
+constexpr char kMomentFormat[] = "yyyy-mm-dd hh:mm:ss";
+constexpr char kOrbFormat[] = "0.0000";
+constexpr double kMomentWidth = 19;
 // The built-in formats that every spreadsheet shows in its reader's locale:
 // the short date, and a number with two decimals.
 constexpr uint8_t kShortDateFormat = 14;
@@ -32,6 +39,8 @@ struct Formats {
   lxw_format* header;
   lxw_format* date;
   lxw_format* power;
+  lxw_format* moment = nullptr;
+  lxw_format* orb = nullptr;
 };
 
 // Keeps the first failure of a sequence of library calls.
@@ -49,6 +58,23 @@ Formats add_formats(lxw_workbook* book) {
   format_set_num_format_index(formats.date, kShortDateFormat);
   format_set_num_format_index(formats.power, kTwoDecimalsFormat);
   return formats;
+}
+
+void add_moment_formats(lxw_workbook* book, Formats* formats) {
+  formats->moment = workbook_add_format(book);
+  formats->orb = workbook_add_format(book);
+  format_set_num_format(formats->moment, kMomentFormat);
+  format_set_num_format(formats->orb, kOrbFormat);
+}
+
+// Spreadsheets count days from 30.12.1899; before 1.3.1900 they disagree
+// (see spreadsheet_day.h), so such a moment stays text.
+lxw_error write_moment(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column,
+                       std::int64_t seconds, const std::string& text, const Formats& formats) {
+  constexpr std::int64_t kFirstSafe = -2203891200;  // 1.3.1900 0:00
+  if (seconds < kFirstSafe) return worksheet_write_string(sheet, row, column, text.c_str(), nullptr);
+  double serial = static_cast<double>(seconds) / 86400.0 + 25569.0;
+  return worksheet_write_number(sheet, row, column, serial, formats.moment);
 }
 
 // A day before spreadsheets' first safe serial stays the table's own text.
@@ -163,6 +189,90 @@ lxw_chart* add_chart(lxw_workbook* book, const Table& table) {
   return chart;
 }
 
+const char* exact_cut_off(const ExactWindow& w) {
+  if (w.cut_at_start && w.cut_at_end) return "both";
+  if (w.cut_at_start) return "start";
+  if (w.cut_at_end) return "end";
+  return "";
+}
+
+std::string moments_text(const ExactWindow& w, transit_engine::EventKind kind, double offset) {
+  std::string text;
+  for (const transit_engine::TransitEvent& e : w.passes) {
+    if (e.kind != kind) continue;
+    text += (text.empty() ? "" : ", ") + local_moment_text(e.ut_seconds, offset);
+    if (kind == transit_engine::EventKind::kStation) text += e.retrograde ? " retrograde" : " direct";
+  }
+  return text;
+}
+
+void write_exact_windows(lxw_worksheet* sheet, const Table& table, const ExactView& exact,
+                         const Formats& formats, Status* status) {
+  double transit_width = title_width("Transit");
+  for (const std::string& title : table.titles) {
+    transit_width = std::max(transit_width, title_width(title));
+  }
+  (*status)(worksheet_set_column(sheet, 0, 0, transit_width, nullptr));
+  (*status)(worksheet_set_column(sheet, 1, 4, kMomentWidth + kFilterButtonWidth, nullptr));
+  (*status)(worksheet_set_column(sheet, 5, 5, kDateWidth + kFilterButtonWidth, nullptr));
+  (*status)(worksheet_set_column(sheet, 6, 8, title_width("Sampled days"), nullptr));
+  (*status)(worksheet_set_column(sheet, 9, 9, title_width("between sampled days"), nullptr));
+  write_header(sheet,
+               {"Transit", "Enters", "Exact", "Stations", "Leaves", "Peak day", "Peak power",
+                "Sampled days", "Cut off", "Note"},
+               static_cast<lxw_row_t>(exact.windows.size()), formats, status);
+  const double offset = exact.offset_hours;
+  for (size_t i = 0; i < exact.windows.size(); ++i) {
+    const ExactWindow& w = exact.windows[i];
+    lxw_row_t row = static_cast<lxw_row_t>(i + 1);
+    (*status)(worksheet_write_string(sheet, row, 0, table.titles[w.column].c_str(), nullptr));
+    (*status)(write_moment(sheet, row, 1, local_seconds(w.start, offset),
+                           local_moment_text(w.start, offset), formats));
+    std::string exact_text = moments_text(w, transit_engine::EventKind::kExact, offset);
+    std::string station_text = moments_text(w, transit_engine::EventKind::kStation, offset);
+    if (!exact_text.empty())
+      (*status)(worksheet_write_string(sheet, row, 2, exact_text.c_str(), nullptr));
+    if (!station_text.empty())
+      (*status)(worksheet_write_string(sheet, row, 3, station_text.c_str(), nullptr));
+    (*status)(write_moment(sheet, row, 4, local_seconds(w.end, offset),
+                           local_moment_text(w.end, offset), formats));
+    if (!w.between_samples()) {
+      (*status)(write_date(sheet, row, 5, table.dates[w.peak_row], formats));
+      (*status)(worksheet_write_number(sheet, row, 6, w.peak_power, formats.power));
+    }
+    (*status)(worksheet_write_number(sheet, row, 7, static_cast<double>(w.sampled_days), nullptr));
+    if (*exact_cut_off(w)) (*status)(worksheet_write_string(sheet, row, 8, exact_cut_off(w), nullptr));
+    if (w.between_samples())
+      (*status)(worksheet_write_string(sheet, row, 9, "between sampled days", nullptr));
+  }
+}
+
+void write_events(lxw_worksheet* sheet, const Table& table, const ReportEvents& events,
+                  const Formats& formats, Status* status) {
+  double transit_width = title_width("Transit");
+  for (const std::string& title : table.titles) {
+    transit_width = std::max(transit_width, title_width(title));
+  }
+  (*status)(worksheet_set_column(sheet, 0, 0, transit_width, nullptr));
+  (*status)(worksheet_set_column(sheet, 1, 1, title_width("in orb at start"), nullptr));
+  (*status)(worksheet_set_column(sheet, 2, 3, kMomentWidth + kFilterButtonWidth, nullptr));
+  (*status)(worksheet_set_column(sheet, 4, 5, title_width("retrograde"), nullptr));
+  write_header(sheet, {"Transit", "Event", "Moment", "UT", "Orb", "Motion"},
+               static_cast<lxw_row_t>(events.events.size()), formats, status);
+  for (size_t i = 0; i < events.events.size(); ++i) {
+    const transit_engine::TransitEvent& e = events.events[i];
+    lxw_row_t row = static_cast<lxw_row_t>(i + 1);
+    (*status)(worksheet_write_string(sheet, row, 0, table.titles[e.wanted].c_str(), nullptr));
+    (*status)(worksheet_write_string(sheet, row, 1, transit_engine::event_word(e.kind), nullptr));
+    (*status)(write_moment(sheet, row, 2, local_seconds(e.ut_seconds, events.offset_hours),
+                           local_moment_text(e.ut_seconds, events.offset_hours), formats));
+    (*status)(write_moment(sheet, row, 3, e.ut_seconds, utc_moment_text(e.ut_seconds), formats));
+    (*status)(worksheet_write_number(sheet, row, 4, e.orb, formats.orb));
+    (*status)(worksheet_write_string(sheet, row, 5, e.retrograde ? "retrograde" : "direct",
+                                     nullptr));
+  }
+}
+
 bool fits_a_worksheet(const Table& table, std::string* error) {
   if (table.rows() >= LXW_ROW_MAX) {
     *error = "the table has " + std::to_string(table.rows()) +
@@ -181,9 +291,17 @@ bool fits_a_worksheet(const Table& table, std::string* error) {
 
 }  // namespace
 
-bool write_workbook(const std::string& file, const Table& table,
-                    const std::vector<Window>& windows, std::string* error) {
+namespace {
+
+bool write_book(const std::string& file, const Table& table, const std::vector<Window>& windows,
+                std::string* error, const ExactView* exact, const ReportEvents* events) {
   if (!fits_a_worksheet(table, error)) return false;
+  if (events && events->events.size() >= LXW_ROW_MAX) {
+    *error = "there are " + std::to_string(events->events.size()) +
+             " events; a worksheet holds at most " + std::to_string(LXW_ROW_MAX - 1) +
+             " below its header";
+    return false;
+  }
   lxw_workbook_options options{};
   options.constant_memory = LXW_TRUE;
   lxw_workbook* book = workbook_new_opt(file.c_str(), &options);
@@ -193,13 +311,20 @@ bool write_workbook(const std::string& file, const Table& table,
   }
   Status status;
   Formats formats = add_formats(book);
+  if (exact) add_moment_formats(book, &formats);
   lxw_worksheet* transits = workbook_add_worksheet(book, kTransitsSheet);
   lxw_worksheet* summary = workbook_add_worksheet(book, kWindowsSheet);
-  if (!transits || !summary) {
+  lxw_worksheet* event_sheet = events ? workbook_add_worksheet(book, kEventsSheet) : nullptr;
+  if (!transits || !summary || (events && !event_sheet)) {
     status(LXW_ERROR_MEMORY_MALLOC_FAILED);
   } else {
     write_transits(transits, table, formats, &status);
-    write_windows(summary, table, windows, formats, &status);
+    if (exact) {
+      write_exact_windows(summary, table, *exact, formats, &status);
+      write_events(event_sheet, table, *events, formats, &status);
+    } else {
+      write_windows(summary, table, windows, formats, &status);
+    }
   }
   // A chart needs a line to draw; a table without rows or columns has none.
   if (table.rows() > 0 && table.columns() > 0) {
@@ -214,6 +339,19 @@ bool write_workbook(const std::string& file, const Table& table,
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool write_workbook(const std::string& file, const Table& table,
+                    const std::vector<Window>& windows, std::string* error) {
+  return write_book(file, table, windows, error, nullptr, nullptr);
+}
+
+bool write_workbook(const std::string& file, const Table& table,
+                    const std::vector<Window>& windows, std::string* error,
+                    const ExactView& exact, const ReportEvents& events) {
+  return write_book(file, table, windows, error, &exact, &events);
 }
 
 }  // namespace report

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "event_search.h"
+#include "exact_windows.h"
 #include "table.h"
 #include "transit_windows.h"
 
@@ -30,6 +32,15 @@ constexpr size_t kMaxChartSeries = 255;
 // worksheet or the file cannot be written; the file is then incomplete.
 bool write_workbook(const std::string& file, const Table& table,
                     const std::vector<Window>& windows, std::string* error);
+
+// The same workbook with the exact windows: "Windows" lists them in time
+// order with their moments as date-time cells (the exact passes and
+// stations as text, as one cell holds one moment), and a fourth sheet,
+// "Events", holds every event on a row: transit, event, local moment and UT
+// as date-time cells, orb, motion.
+bool write_workbook(const std::string& file, const Table& table,
+                    const std::vector<Window>& windows, std::string* error,
+                    const ExactView& exact, const ReportEvents& events);
 
 }  // namespace report
 

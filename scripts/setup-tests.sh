@@ -3,7 +3,8 @@
 # setup.sh: GoogleTest, libnova (the engine's second opinion), Google
 # Benchmark, clang for the fuzzers, Chromium for the report's browser test,
 # and for its workbook minizip (read back in unit tests), LibreOffice Calc
-# and python3 (which checks what Calc read).
+# and python3 (which checks what Calc read), and python3-icalendar, which
+# reads the report's calendar file back.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -11,5 +12,5 @@ bash scripts/apt-install.sh \
   googletest libgtest-dev libbenchmark-dev libnova-dev \
   clang libclang-rt-14-dev \
   chromium \
-  libminizip-dev libreoffice-calc python3 \
+  libminizip-dev libreoffice-calc python3 python3-icalendar \
   slurmctld slurmd slurm-client munge parallel time

@@ -7,7 +7,7 @@ setlocal
 cd /d "%~dp0"
 vantelorix.exe demo\demo.vxc
 if errorlevel 1 goto failed
-vantelorix-report.exe demo-table.csv -o demo-report.html --csv demo-windows.csv --xlsx demo-table.xlsx
+vantelorix-report.exe demo-table.csv -o demo-report.html --csv demo-windows.csv --xlsx demo-table.xlsx --config demo\demo.vxc --events demo-events.csv --ics demo-events.ics
 if errorlevel 1 goto failed
 echo.
 echo Written:
@@ -15,6 +15,8 @@ echo   %~dp0demo-table.csv        (the table; opens in a spreadsheet)
 echo   %~dp0demo-report.html      (the report; opens in a browser, works offline)
 echo   %~dp0demo-windows.csv      (the windows of each transit)
 echo   %~dp0demo-table.xlsx       (the table, its windows and a chart as a workbook)
+echo   %~dp0demo-events.csv       (when each transit enters orb, is exact, turns, leaves)
+echo   %~dp0demo-events.ics       (the same as a calendar to import)
 rem Started by a double-click, the window would close before it is read.
 pause
 exit /b 0

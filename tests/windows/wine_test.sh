@@ -41,6 +41,8 @@ cmp -s "$package/demo-table.csv" "$work/linux-table-crlf.csv" ||
 grep -q '<svg' "$package/demo-report.html" 2>/dev/null || fail "no report from the demo"
 [ -s "$package/demo-windows.csv" ] || fail "no windows summary from the demo"
 [ -s "$package/demo-table.xlsx" ] || fail "no workbook from the demo"
+grep -q '";exact;' "$package/demo-events.csv" 2>/dev/null || fail "no events from the demo"
+grep -q '^BEGIN:VEVENT' "$package/demo-events.ics" 2>/dev/null || fail "no calendar from the demo"
 grep -q 'demo-table.csv' "$work/demo.out" || fail "demo.bat does not name the table"
 
 # A folder for a small run: the engine of the package at a path with blanks,

@@ -1,0 +1,8 @@
+// Built without the engine: there is no event search.
+#include "event_search.h"
+
+namespace report {
+
+EventSearch engine_event_search() { return {}; }
+
+}  // namespace report

@@ -1,0 +1,15 @@
+#include "event_search.h"
+
+#include <filesystem>
+
+#include "builtin_runner.h"
+
+namespace report {
+
+std::string startup_folder(const std::string& program, const std::string& own_folder) {
+  if (program == vantelorix::kBuiltinProgram) return own_folder;
+  std::string folder = std::filesystem::u8path(program).parent_path().u8string();
+  return folder.empty() ? "." : folder;
+}
+
+}  // namespace report

@@ -1,0 +1,41 @@
+// The seam to the event search: the run hands it what to search and gets the
+// events back, so that the report's tests give it a list of their own. The
+// real search runs the engine inside this program with the startup folders
+// the table's program would have used.
+#ifndef VANTELORIX_REPORT_EVENT_SEARCH_H_
+#define VANTELORIX_REPORT_EVENT_SEARCH_H_
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "transit_events.h"
+
+namespace report {
+
+struct EventQuery {
+  std::vector<std::string> args;  // the table pass's engine arguments without -T and -os
+  std::string program;            // astrolog_commandline=, "builtin" or a program's path
+  transit_engine::EventSpan span;
+  std::vector<transit_engine::WantedTransit> wanted;
+};
+
+using EventSearch = std::function<transit_engine::EventSearchResult(const EventQuery&)>;
+
+// The engine's search; empty when this program was built without the engine.
+EventSearch engine_event_search();
+
+// The folder where the table's program looks first for its startup settings
+// file and for relative -i files: that of the program named, or `own_folder`
+// (this program's) for the engine inside vantelorix.
+std::string startup_folder(const std::string& program, const std::string& own_folder);
+
+// The events of the table's columns, with the local clock of its -T moments.
+struct ReportEvents {
+  std::vector<transit_engine::TransitEvent> events;  // `wanted` is the column
+  double offset_hours = 0;
+};
+
+}  // namespace report
+
+#endif  // VANTELORIX_REPORT_EVENT_SEARCH_H_

@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# vantelorix-report --config end to end, on tables that vantelorix makes
+# from the demo chart: the events agree with every cell of the table, the
+# outputs hold the exact windows (those between sampled days marked), the
+# calendar reads back in python3-icalendar with the same UIDs when made
+# again, the startup settings of an outside program's folder are taken, and
+# a configuration that does not fit the table replaces no output.
+#   events_e2e_test.sh VANTELORIX TRANSIT_ENGINE VANTELORIX_REPORT SOURCE_DIR WORK_DIR
+set -euo pipefail
+vantelorix=$1
+engine=$2
+report=$3
+source_dir=$4
+work=$5
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+cp "$source_dir/examples/demo-chart.dat" chart.dat
+cp "$source_dir/examples/demo-settings.dat" settings.dat
+# The demo's configuration with the files here; $1 the interval, $2 smart mode.
+make_config() {
+  sed -e 's#^input_data= .*#input_data= chart.dat#' \
+      -e 's#^astrolog_datfile= .*#astrolog_datfile= settings.dat#' \
+      -e 's#^astrolog_output= .*#astrolog_output= listing.txt#' \
+      -e 's#^vantelorix_output= .*#vantelorix_output= table.csv#' \
+      -e "s#^time_interval= .*#time_interval= $1#" \
+      -e "s#^smart_mode= .*#smart_mode= $2#" "$source_dir/examples/demo.vxc"
+}
+check() { echo "-- $*"; }
+
+check "daily, smart mode: the events agree with every cell"
+make_config 1 1 > run.vxc
+"$vantelorix" run.vxc < /dev/null > /dev/null
+"$report" table.csv --config run.vxc -o r.html --csv s.csv --xlsx b.xlsx \
+  --events e.csv --ics e.ics
+/usr/bin/python3 "$source_dir/report/check_events.py" table.csv e.csv 1
+echo exact station | /usr/bin/python3 "$source_dir/report/check_ics.py" e.ics
+head -n 1 s.csv | grep -qx 'Transit;Enters;Exact;Stations;Leaves;Peak day;Peak power;Sampled days;Cut off;Note;'
+grep -q '<line class="exact"' r.html
+grep -q '<path class="station"' r.html
+unzip -p b.xlsx xl/workbook.xml | grep -q '<sheet name="Events"'
+
+check "made again: the same events and the same UIDs"
+"$report" table.csv --config run.vxc -o r2.html --events e2.csv --ics e2.ics > /dev/null
+cmp e.csv e2.csv
+diff <(grep '^UID:' e.ics) <(grep '^UID:' e2.ics)
+
+check "every 14 days, every column: windows between sampled days are kept and marked"
+make_config 14 0 > run14.vxc
+sed -i 's#^vantelorix_output= .*#vantelorix_output= table14.csv#' run14.vxc
+"$vantelorix" run14.vxc < /dev/null > /dev/null
+"$report" table14.csv --config run14.vxc --csv s14.csv --events e14.csv > /dev/null
+/usr/bin/python3 "$source_dir/report/check_events.py" table14.csv e14.csv 1
+grep -q ';0;;between sampled days;$' s14.csv
+grep -q 'between sampled days' table14.html
+
+check "the exact report in headless Chromium: one row per window, every pass and station marked"
+profile=$(mktemp -d)
+trap 'rm -rf "$profile"' EXIT
+timeout 120 /usr/bin/chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
+  --disable-background-networking --disable-component-update --disable-sync \
+  --user-data-dir="$profile" --dump-dom "file://$(realpath table14.html)" > dom.html 2> chromium.log ||
+  true
+count() { grep -o "$1" "$2" | wc -l; }
+same() {  # WHAT EXPECTED FOUND
+  [ "$2" = "$3" ] || { echo "$1: expected $2, found $3"; exit 1; }
+  echo "$1: $3"
+}
+same "window rows" "$(($(wc -l < s14.csv) - 1))" "$(count '<tr class="window' dom.html)"
+same "rows between sampled days" "$(grep -c 'between sampled days;$' s14.csv)" \
+  "$(count '<tr class="window[a-z ]* unsampled' dom.html)"
+same "exact passes marked" "$(grep -c '";exact;' e14.csv)" "$(count '<line class="exact"' dom.html)"
+same "stations marked" "$(grep -c '";station;' e14.csv)" "$(count '<path class="station"' dom.html)"
+
+check "an outside program: its folder's astrolog.as is read as it would read it"
+mkdir prog
+cp "$engine" prog/transit-engine
+printf '@0102\n-A 3\n' > prog/astrolog.as
+printf '@0102\n-z -1:00\n-z0 0\n' > plain.dat
+make_config 1 0 | sed -e 's#^astrolog_commandline= .*#astrolog_commandline= prog/transit-engine#' \
+  -e 's#^astrolog_datfile= .*#astrolog_datfile= plain.dat#' \
+  -e 's#^vantelorix_output= .*#vantelorix_output= outside.csv#' \
+  -e 's#^date_end= .*#date_end= 31 3 2027#' > outside.vxc
+"$vantelorix" outside.vxc < /dev/null > /dev/null
+"$report" outside.csv --config outside.vxc --events outside-events.csv > /dev/null
+/usr/bin/python3 "$source_dir/report/check_events.py" outside.csv outside-events.csv 1
+if grep -q ' Tri ' outside-events.csv; then
+  echo "a trine, which astrolog.as (-A 3) turns off"
+  exit 1
+fi
+
+check "a configuration that does not fit replaces nothing"
+cp r.html r.keep; cp e.csv e.keep; cp e.ics ics.keep
+expect_refusal() {  # CONFIG EXPECTED_MESSAGE
+  if "$report" table.csv --config "$1" -o r.html --events e.csv --ics e.ics 2> err.txt; then
+    echo "accepted $1"
+    exit 1
+  fi
+  grep -qF -- "$2" err.txt || { echo "expected: $2"; cat err.txt; exit 1; }
+  cmp r.html r.keep && cmp e.csv e.keep && cmp e.ics ics.keep
+  if ls | grep -q '\.tmp'; then echo "a temporary file left"; exit 1; fi
+}
+expect_refusal missing.vxc "vantelorix-report: cannot read the configuration missing.vxc; no report written"
+sed 's#^input_data= .*#input_data= nowhere.dat#' run.vxc > bad-chart.vxc
+expect_refusal bad-chart.vxc "vantelorix-report: bad-chart.vxc:$(grep -n '^input_data=' run.vxc | cut -d: -f1): cannot read the chart nowhere.dat; no report written"
+grep -v '^input_data=' run.vxc > no-chart.vxc
+expect_refusal no-chart.vxc "vantelorix-report: no-chart.vxc: names no chart (no input_data= line); no report written"
+sed 's#^Square= 1#Square= 0#' run.vxc > other.vxc
+expect_refusal other.vxc 'is not one that other.vxc selects; no report written'
+sed 's#^date_start= .*#date_start= 2 1 2027#' run.vxc > later.vxc
+expect_refusal later.vxc "vantelorix-report: table.csv:2: 1.1.2027 is before the first date of later.vxc:$(grep -n '^date_start=' run.vxc | cut -d: -f1) (2.1.2027); no report written"
+echo "events_e2e_test: passed"

@@ -1,0 +1,102 @@
+#include "run_config.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "event_search.h"
+
+namespace report {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RunConfigTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("vx_config_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    write("chart.dat", "chart");
+    write("settings.dat", "settings");
+    write("astrolog", "a program");
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string path(const char* name) const { return (dir_ / name).string(); }
+  void write(const char* name, const std::string& text) const {
+    std::ofstream(path(name), std::ios::binary) << text;
+  }
+  fs::path dir_;
+  common::RealFileSystem fs_;
+};
+
+TEST_F(RunConfigTest, ReadsTheTablePassFilesAsVantelorixDoes) {
+  // CR LF lines, a comment naming another chart, and a later line that wins.
+  write("run.vxc", "# input_data= other.dat\r\n"
+                   "astrolog_commandline= " + path("astrolog") + "\r\n"
+                   "input_data= " + path("settings.dat") + "\r\n"
+                   "input_data= \"" + path("chart.dat") + "\"\r\n"
+                   "astrolog_datfile= " + path("settings.dat") + "\r\n"
+                   "date_start= 1 1 2027\r\ndate_end= 31 12 2027\r\n");
+  std::string error;
+  std::optional<RunConfig> config = read_run_config(path("run.vxc"), &fs_, &error);
+  ASSERT_TRUE(config) << error;
+  EXPECT_EQ(config->engine_args(), (std::vector<std::string>{"-i", path("settings.dat"), "-i",
+                                                             path("chart.dat"), "-R"}));
+  EXPECT_EQ(config->program, path("astrolog"));
+  EXPECT_EQ(config->start_line, 6u);
+  EXPECT_EQ(config->end_line, 7u);
+  EXPECT_EQ(config->end.day, 31u);
+}
+
+TEST_F(RunConfigTest, NamesTheLineOfAFileThatCannotBeRead) {
+  struct Case {
+    std::string text;
+    std::string error;
+  } cases[] = {
+      {"astrolog_commandline= " + path("nowhere") + "\ninput_data= " + path("chart.dat") + "\n",
+       path("run.vxc") + ":1: cannot read the program " + path("nowhere")},
+      {"astrolog_commandline= builtin\n\n# x\ninput_data= " + path("gone") + "\n",
+       path("run.vxc") + ":4: cannot read the chart " + path("gone")},
+      {"astrolog_commandline= builtin\ninput_data= " + path("chart.dat") + "\n",
+       path("run.vxc") + ": names no settings file (no astrolog_datfile= line)"},
+      {"input_data= " + path("chart.dat") + "\nastrolog_datfile= " + path("settings.dat") + "\n",
+       path("run.vxc") + ": names no program (no astrolog_commandline= line)"},
+  };
+  for (const Case& c : cases) {
+    write("run.vxc", c.text);
+    std::string error;
+    EXPECT_FALSE(read_run_config(path("run.vxc"), &fs_, &error)) << c.text;
+    EXPECT_EQ(error, c.error) << c.text;
+  }
+}
+
+TEST(StartupFolderTest, WhereTheTablesProgramLooksForAstrologAs) {
+  struct Case {
+    const char* program;
+    const char* folder;
+  } cases[] = {
+      {"builtin", "/opt/vx/bin"},
+      {"/usr/local/astrolog/astrolog", "/usr/local/astrolog"},
+      {"prog/transit-engine", "prog"},
+      {"astrolog", "."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(startup_folder(c.program, "/opt/vx/bin"), c.folder) << c.program;
+}
+
+TEST(TableSpanTest, FromTheFirstDateToTheDayAfterTheLast) {
+  ParseError error;
+  std::optional<Table> table =
+      parse_table("Date;\"tSun Con nMoo\";\n30.12.2027;0,00;\n31.12.2027;0,00;\n", &error);
+  ASSERT_TRUE(table);
+  transit_engine::EventSpan span = table_span(*table);
+  EXPECT_EQ(std::vector<int>({span.first_month, span.first_day, span.first_year, span.end_month,
+                              span.end_day, span.end_year}),
+            std::vector<int>({12, 30, 2027, 1, 1, 2028}));
+}
+
+}  // namespace
+}  // namespace report
