@@ -29,12 +29,16 @@ const char* const kBriefMoon =
 // Con out to 29 degrees and the semisextile (30) on: at 28 degrees both
 // fit, and the listing keeps the first, Con.
 const char* const kTwoAspects = "@0102\n-z -1:00\n-z0 0\n-A 7\n-Ao 1 29\n";
+// The Moon transiting too, the true node, which turns every few days, and
+// the transiting Ascendant and Midheaven at the chart's place.
+const char* const kFastMovers =
+    "@0102\n-z -1:00\n-z0 0\n-zl 16E22 48N12\n-RT Moon Ascendant Midheaven\n=Yn\n";
 
 std::map<std::string, std::string>& disk() {
   static std::map<std::string, std::string> files = {
       {"demo-chart.dat", kDemoChart},   {"demo-settings.dat", kDemoSettings},
       {"other-chart.dat", kOtherChart}, {"brief-moon.dat", kBriefMoon},
-      {"two-aspects.dat", kTwoAspects}};
+      {"two-aspects.dat", kTwoAspects}, {"fast-movers.dat", kFastMovers}};
   return files;
 }
 
@@ -97,8 +101,9 @@ struct ReferenceEvent {
 class Reference {
  public:
   Reference(const Settings& settings, const Ephemeris& ephemeris, const ChartPositions& natal,
-            int moving, double step)
-      : settings_(settings), ephemeris_(ephemeris), natal_(natal), moving_(moving), step_(step) {}
+            const ChartInfo& transit, int moving, double step)
+      : settings_(settings), ephemeris_(ephemeris), natal_(natal), transit_(transit),
+        moving_(moving), step_(step) {}
 
   std::map<std::size_t, std::vector<ReferenceEvent>> run(
       const std::vector<std::pair<std::size_t, WantedTransit>>& wanted, double first_jd,
@@ -127,7 +132,7 @@ class Reference {
     };
     std::map<std::size_t, std::vector<ReferenceEvent>> found;
     double start = seconds_of_julian_day(first_jd), end = seconds_of_julian_day(end_jd);
-    ObjectPosition first = ephemeris_.orbiting(moving_, first_jd, {});
+    ObjectPosition first = at_jd(first_jd);
     for (const One& one : ones)
       if (in_orb(one, first))
         found[one.index].push_back({start, EventKind::kInOrbAtStart, std::fabs(line(one, first)->offset)});
@@ -168,7 +173,7 @@ class Reference {
       t0 = t1;
       p0 = p1;
     }
-    ObjectPosition last = ephemeris_.orbiting(moving_, end_jd, {});
+    ObjectPosition last = at_jd(end_jd);
     for (const One& one : ones)
       if (in_orb(one, last))
         found[one.index].push_back({end, EventKind::kInOrbAtEnd, std::fabs(line(one, last)->offset)});
@@ -176,8 +181,14 @@ class Reference {
   }
 
  private:
-  ObjectPosition at(double seconds) const {
-    return ephemeris_.orbiting(moving_, julian_day_of_seconds(seconds), {});
+  ObjectPosition at(double seconds) const { return at_jd(julian_day_of_seconds(seconds)); }
+
+  ObjectPosition at_jd(double jd) const {
+    std::array<bool, object::kLastCusp + 1> wanted{};
+    wanted[moving_] = true;
+    return ephemeris_.chart(jd, transit_.longitude, transit_.latitude,
+                            {settings_.true_nodes, settings_.fortune_checks_night},
+                            wanted)[moving_];
   }
 
   // The first moment, to 0.01 s, at which `after` holds, knowing it fails
@@ -209,6 +220,7 @@ class Reference {
   const Settings& settings_;
   const Ephemeris& ephemeris_;
   const ChartPositions& natal_;
+  ChartInfo transit_;
   int moving_;
   double step_;
 };
@@ -257,7 +269,8 @@ Outcome run_scenario(const Scenario& scenario) {
     by_body[object_of(w.transiting)].push_back({i, w});
   }
   for (const auto& [moving, wanted] : by_body) {
-    Reference reference(settings, context.ephemeris(), natal, moving, scenario.step);
+    double step = is_house_point(moving) ? scenario.step / 10 : scenario.step;
+    Reference reference(settings, context.ephemeris(), natal, *request.transit, moving, step);
     for (auto& [index, events] : reference.run(wanted, first_jd, end_jd))
       outcome.reference[index] = std::move(events);
   }
@@ -336,6 +349,11 @@ TEST(TransitEvents, EveryKindAgreesWithTheSlowReferenceToASecond) {
        3600},
       {"the transiting Moon with an orb of 0.1", "brief-moon.dat", "demo-chart.dat",
        {1, 1, 2027, 3, 1, 2027}, {{"Moo", "Con", "Mar"}, {"Moo", "Squ", "Mar"}}, 60},
+      {"the Moon, the true node, the Ascendant and the Midheaven", "fast-movers.dat",
+       "demo-chart.dat", {3, 1, 2027, 3, 4, 2027},
+       every_combination({"Moo", "Asc", "Mid"}, kMajor), 300},
+      {"the true node over a year", "fast-movers.dat", "demo-chart.dat",
+       {1, 1, 2027, 1, 1, 2028}, every_combination({"Nor"}, kMajor), 1800},
   };
   for (const Scenario& scenario : kScenarios)
     expect_same_events(scenario, run_scenario(scenario));

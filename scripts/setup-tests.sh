@@ -3,8 +3,9 @@
 # setup.sh: GoogleTest, libnova (the engine's second opinion), Google
 # Benchmark, clang for the fuzzers, Chromium for the report's browser test,
 # and for its workbook minizip (read back in unit tests), LibreOffice Calc
-# and python3 (which checks what Calc read), and python3-icalendar, which
-# reads the report's calendar file back.
+# and python3 (which checks what Calc read), python3-icalendar, which
+# reads the report's calendar file back, and GNU time for the benchmarks'
+# processor times.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
