@@ -4,7 +4,8 @@
 # engine runs at a time, peak memory for one and ten years, builtin against
 # transit-engine processes, the engine's library call per day, the engine's
 # start against a do-nothing program, the report and its workbook over
-# ten years, and the event search against Astrolog's finest transit search.
+# ten years, the event search against Astrolog's finest transit search, and
+# vantelorix-batch against separate runs.
 #   bash bench/run.sh [ROUNDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -50,4 +51,8 @@ fi
 if [ -f bench/events/run.sh ]; then
   echo "== The event search: ten years of 540 combinations against Astrolog 7.80's -t, the demo"
   bash bench/events/run.sh build-bench "$rounds"
+fi
+if [ -f bench/batch/run.sh ]; then
+  echo "== vantelorix-batch over 1,000 charts against 1,000 vantelorix runs (peak memory)"
+  bash bench/batch/run.sh build-bench 1000 "$rounds"
 fi

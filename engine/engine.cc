@@ -1,6 +1,7 @@
 #include "engine.h"
 
 #include "listing.h"
+#include "moment_cache.h"
 #include "transits.h"
 
 namespace transit_engine {
@@ -52,6 +53,20 @@ RunRequest read_run_request(const std::vector<std::string>& args, EngineContext&
 EngineContext::EngineContext(SwitchFiles files, std::vector<std::string> startup_folders)
     : files_(std::move(files)), startup_folders_(std::move(startup_folders)) {}
 
+EngineContext::~EngineContext() = default;
+
+void EngineContext::keep_transit_moments() {
+  if (!moments_) moments_ = std::make_unique<MomentCache>();
+}
+
+const ChartPositions& EngineContext::transit_positions(const ChartRequest& request) {
+  if (!moments_) {
+    transit_ = place_chart(ephemeris(), request);
+    return transit_;
+  }
+  return moments_->positions(request, [&] { return place_chart(ephemeris(), request); });
+}
+
 const Ephemeris& EngineContext::ephemeris() {
   if (!ephemeris_) ephemeris_ = std::make_unique<Ephemeris>();
   return *ephemeris_;
@@ -80,8 +95,7 @@ EngineResult run_engine(const std::vector<std::string>& args, EngineContext& con
     const Settings& settings = request.settings;
     const ChartPositions& natal = context.natal_positions(
         chart_request(*request.natal, settings, settings.objects.natal_hidden));
-    ChartPositions moving = place_chart(
-        context.ephemeris(),
+    const ChartPositions& moving = context.transit_positions(
         chart_request(*request.transit, settings, settings.objects.transit_hidden));
     result.listing = format_listing(request, find_transits(moving, natal, settings),
                                     moving, natal);

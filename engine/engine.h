@@ -39,6 +39,8 @@ struct ChartRequest {
 
 bool operator==(const ChartRequest& a, const ChartRequest& b);
 
+class MomentCache;
+
 /// What stays the same from one run to the next, so that one context
 /// computes day after day without repeating work: how files are read and
 /// their parsed switches, where astrolog.as is looked for, the open
@@ -55,6 +57,7 @@ class EngineContext {
   /// `startup_folders` are searched in order for astrolog.as, as Astrolog
   /// searches its program folder, the current folder and $ASTROLOG.
   EngineContext(SwitchFiles files, std::vector<std::string> startup_folders);
+  ~EngineContext();
 
   SwitchFileCache& files() { return files_; }
   const std::vector<std::string>& startup_folders() const { return startup_folders_; }
@@ -62,6 +65,11 @@ class EngineContext {
   const Ephemeris& ephemeris();
   /// The positions of a natal chart; placed again only for another request.
   const ChartPositions& natal_positions(const ChartRequest& request);
+  /// The positions of a transit moment: placed for each request, or once
+  /// per moment (up to a bound) after keep_transit_moments().
+  const ChartPositions& transit_positions(const ChartRequest& request);
+  /// For a caller that computes the same moments for many natal charts.
+  void keep_transit_moments();
 
  private:
   SwitchFileCache files_;
@@ -69,6 +77,8 @@ class EngineContext {
   std::unique_ptr<Ephemeris> ephemeris_;
   std::optional<ChartRequest> natal_request_;
   ChartPositions natal_;
+  ChartPositions transit_;
+  std::unique_ptr<MomentCache> moments_;
 };
 
 /// One run: the argument list without the program name.

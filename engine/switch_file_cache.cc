@@ -8,6 +8,9 @@ std::shared_ptr<const SwitchFile> SwitchFileCache::load(const std::string& path)
     loaded_.erase(path);
     return nullptr;
   }
+  // A caller that goes through many files (a batch reads a new chart file
+  // for every chart) would otherwise keep them all.
+  if (loaded_.size() >= kMaxKeptFiles && !loaded_.count(path)) loaded_.clear();
   std::shared_ptr<const SwitchFile>& kept = loaded_[path];
   if (!kept || kept->text != *text) {
     auto fresh = std::make_shared<SwitchFile>();

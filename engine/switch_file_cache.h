@@ -34,6 +34,10 @@ struct SwitchFile {
 
 class SwitchFileCache {
  public:
+  /// Files kept split at most; beyond, all are forgotten and split again
+  /// when next loaded.
+  static constexpr size_t kMaxKeptFiles = 16;
+
   explicit SwitchFileCache(SwitchFiles files) : files_(std::move(files)) {}
 
   const SwitchFiles& files() const { return files_; }
@@ -44,6 +48,8 @@ class SwitchFileCache {
 
   /// How often a file's text was split, for tests of what is kept.
   int splits() const { return splits_; }
+  /// How many files are kept split.
+  size_t kept() const { return loaded_.size(); }
 
  private:
   SwitchFiles files_;

@@ -45,5 +45,23 @@ TEST(SwitchFileCache, ReadsEachTimeSplitsOnlyChangedText) {
   EXPECT_FALSE(cache.load("s.dat")) << "a file removed meanwhile is no longer found";
 }
 
+TEST(SwitchFileCache, KeepsABoundedNumberOfFiles) {
+  FakeFiles disk;
+  SwitchFileCache cache(disk.reader());
+  disk.texts["settings.dat"] = "@0102\n-A 5\n";
+  // A chart after another, each in a file of its own, with one settings file.
+  for (size_t chart = 0; chart < 10 * SwitchFileCache::kMaxKeptFiles; ++chart) {
+    std::string path = "chart-" + std::to_string(chart) + ".dat";
+    disk.texts[path] = "@0102\n-qb 1 1 2000 12:00 ST 0 0E00 0N00\n";
+    ASSERT_TRUE(cache.load(path)) << path;
+    ASSERT_TRUE(cache.load("settings.dat"));
+    ASSERT_LE(cache.kept(), SwitchFileCache::kMaxKeptFiles) << path;
+  }
+  // Every chart file split once; the settings file again after each clearing.
+  EXPECT_LE(cache.splits(), static_cast<int>(10 * SwitchFileCache::kMaxKeptFiles + 20));
+  std::shared_ptr<const SwitchFile> settings = cache.load("settings.dat");
+  EXPECT_EQ(settings->lines, (std::vector<SwitchLine>{{"@0102"}, {"-A", "5"}}));
+}
+
 }  // namespace
 }  // namespace transit_engine

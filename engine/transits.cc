@@ -76,10 +76,11 @@ std::optional<Transit> first_fit(const Settings& settings, int t, int n,
   double arc = separation(moving.longitude, fixed.longitude);
   const AspectSettings& aspects = settings.aspects;
   for (int aspect = 1; aspect <= aspects.count; ++aspect) {
-    if (!aspect_on(aspects, aspect) || !accepted(settings, aspect, t, n)) continue;
+    if (!aspect_on(aspects, aspect)) continue;
     double offset = arc - aspect_angle(aspect);
     double limit = max_orb(settings, aspect, t, n);
-    if (!(std::fabs(offset) < limit)) continue;
+    // The orb first: most aspects fail it, and it is the cheaper test.
+    if (!(std::fabs(offset) < limit) || !accepted(settings, aspect, t, n)) continue;
     double power = settings.objects.transit_weight[t] * settings.objects.natal_weight[n] /
                    4.0 * aspects.weight[aspect] * (1.0 - std::fabs(offset) / limit);
     return Transit{t, aspect, n, offset, power,

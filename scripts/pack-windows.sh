@@ -2,7 +2,7 @@
 # Packs the Windows programs of a finished build for a Windows user:
 #   scripts/pack-windows.sh BUILD_FOLDER OUTPUT_FOLDER
 # writes OUTPUT_FOLDER/vantelorix-VERSION-windows-x64.zip and prints its
-# path: the three programs, the Swiss Ephemeris data files beside the engine,
+# path: the four programs, the Swiss Ephemeris data files beside the engine,
 # the demo (demo.bat), an example configuration for Astrolog under
 # C:\Program Files, a read-me, and the licences. Every text file in it has
 # CR LF line ends. scripts/package-windows.sh builds, then packs with this.
@@ -25,7 +25,8 @@ mkdir -p "$stage/demo" "$stage/examples" "$out"
 
 crlf() { sed -e 's/\r$//' -e 's/$/\r/' "$1" >"$2"; }
 
-cp "$build"/vantelorix.exe "$build"/transit-engine.exe "$build"/vantelorix-report.exe "$stage/"
+cp "$build"/vantelorix.exe "$build"/vantelorix-batch.exe "$build"/transit-engine.exe \
+  "$build"/vantelorix-report.exe "$stage/"
 cp /usr/share/libswe/ephe/* "$stage/"
 # The demo of scripts/demo.sh with paths from the package's own folder.
 sed -e 's|^input_data= .*|input_data= demo\\demo-chart.dat|' \

@@ -14,4 +14,4 @@ bash scripts/apt-install.sh \
   clang libclang-rt-14-dev \
   chromium \
   libminizip-dev libreoffice-calc python3 python3-icalendar \
-  time
+  slurmctld slurmd slurm-client munge parallel time

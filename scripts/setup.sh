@@ -6,4 +6,4 @@ cd "$(dirname "$0")/.."
 bash scripts/apt-install.sh \
   g++ cmake ninja-build pkg-config \
   libswe-dev swe-basic-data \
-  libxlsxwriter-dev
+  libxlsxwriter-dev libssl-dev

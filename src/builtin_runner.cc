@@ -5,12 +5,16 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <thread>
 #include <vector>
 
 #include "engine.h"
 #include "engine_program.h"
+#include "file_system.h"
 #include "interrupt.h"
+#include "program_files.h"
 
 namespace vantelorix {
 namespace {
@@ -136,7 +140,122 @@ void ThreadRunner::work() {
   }
 }
 
+// The listings of a ChartEngine: read and removed in memory at the paths
+// the runs wrote them to; every other path goes to the disk.
+class ListingFileSystem : public common::FileSystem {
+ public:
+  explicit ListingFileSystem(common::FileSystem* fs) : fs_(*fs) {}
+
+  void keep(const std::string& path, std::string listing) {
+    paths_.insert(path);
+    listings_[path] = std::move(listing);
+  }
+
+  bool read_file(const std::string& path, std::string* contents) override {
+    if (!paths_.count(path)) return fs_.read_file(path, contents);
+    auto found = listings_.find(path);
+    if (found == listings_.end()) return false;
+    *contents = found->second;
+    return true;
+  }
+  bool can_read(const std::string& path) override {
+    return paths_.count(path) ? listings_.count(path) != 0 : fs_.can_read(path);
+  }
+  bool is_special(const std::string& path) override {
+    return !paths_.count(path) && fs_.is_special(path);
+  }
+  void remove_file(const std::string& path) override {
+    if (paths_.count(path)) {
+      listings_.erase(path);
+    } else {
+      fs_.remove_file(path);
+    }
+  }
+  std::unique_ptr<common::WritableFile> create_temp_beside(const std::string& target,
+                                                           std::string* temp_path) override {
+    return fs_.create_temp_beside(target, temp_path);
+  }
+  bool rename_file(const std::string& from, const std::string& to) override {
+    return fs_.rename_file(from, to);
+  }
+  std::string_view text_line_end() const override { return fs_.text_line_end(); }
+
+ private:
+  common::FileSystem& fs_;
+  std::set<std::string> paths_;
+  std::map<std::string, std::string> listings_;
+};
+
+class ChartEngineImpl : public ChartEngine {
+ public:
+  explicit ChartEngineImpl(common::FileSystem* fs) : listings_(fs) {}
+
+  common::FileSystem* file_system() override { return &listings_; }
+  void next_chart() override { files_read_.clear(); }
+
+  bool start(const std::vector<std::string>& argv, int* job, std::string*) override {
+    if (!context_) context_ = make_context();
+    std::vector<std::string> args(argv.begin() + 1, argv.end());
+    transit_engine::EngineResult result = transit_engine::run_engine(args, *context_);
+    *job = ++last_job_;
+    exit_codes_[*job] = deliver(std::move(result));
+    return true;
+  }
+  ProcessEnd wait(int job) override {
+    auto found = exit_codes_.find(job);
+    if (found == exit_codes_.end()) return ProcessEnd{};
+    ProcessEnd end = ProcessEnd::exited(found->second);
+    exit_codes_.erase(found);
+    return end;
+  }
+
+ private:
+  std::unique_ptr<EngineContext> make_context() {
+    std::unique_ptr<EngineContext> disk =
+        transit_engine::program_context(transit_engine::running_program_folder());
+    transit_engine::SwitchFiles files = disk->files().files();
+    transit_engine::FileReader read = files.read;
+    files.read = [this, read](const std::string& path) {
+      auto found = files_read_.find(path);
+      if (found != files_read_.end()) return found->second;
+      std::optional<std::string> text = read(path);
+      files_read_[path] = text;
+      return text;
+    };
+    auto context = std::make_unique<EngineContext>(files, disk->startup_folders());
+    // Every chart of the batch meets the same transit moments.
+    context->keep_transit_moments();
+    return context;
+  }
+
+  // As the engine program delivers a run, the listing kept in memory.
+  int deliver(transit_engine::EngineResult result) {
+    for (const std::string& warning : result.warnings)
+      std::fprintf(stderr, "transit-engine: %s\n", warning.c_str());
+    if (result.exit_code != 0) {
+      std::fprintf(stderr, "transit-engine: %s\n", result.error.c_str());
+      return result.exit_code;
+    }
+    if (result.output_path.empty()) {
+      std::fwrite(result.listing.data(), 1, result.listing.size(), stdout);
+    } else {
+      listings_.keep(result.output_path, std::move(result.listing));
+    }
+    return 0;
+  }
+
+  ListingFileSystem listings_;
+  std::map<std::string, std::optional<std::string>> files_read_;
+  std::unique_ptr<EngineContext> context_;
+  int last_job_ = 0;
+  std::map<int, int> exit_codes_;
+};
+
 }  // namespace
+
+std::unique_ptr<ChartEngine> make_chart_engine(common::FileSystem* fs) {
+  return std::make_unique<ChartEngineImpl>(fs);
+}
 
 std::unique_ptr<CommandRunner> make_builtin_runner(unsigned threads) {
   if (threads <= 1) return std::make_unique<InlineRunner>();

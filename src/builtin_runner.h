@@ -16,6 +16,10 @@
 
 #include "command_runner.h"
 
+namespace common {
+class FileSystem;
+}
+
 namespace vantelorix {
 
 /// The word that names the engine inside vantelorix as the program to run.
@@ -25,6 +29,23 @@ constexpr const char* kBuiltinProgram = "builtin";
 /// inside this program; null when this program was built without the
 /// engine.
 std::unique_ptr<CommandRunner> make_builtin_runner(unsigned threads);
+
+/// The engine for one chart after another on the calling thread, as a batch
+/// of charts runs it: each day's listing stays in memory, served by
+/// file_system() at its listing path instead of going through the disk,
+/// and each file the engine reads (the chart, the settings, astrolog.as) is
+/// read once per chart. The table is the same as with make_builtin_runner;
+/// only a file changed while its chart is computed goes unseen.
+class ChartEngine : public CommandRunner {
+ public:
+  /// The file system of the chart's passes: `fs` with the listings.
+  virtual common::FileSystem* file_system() = 0;
+  /// Files are read again from the next run on.
+  virtual void next_chart() = 0;
+};
+
+/// Null when this program was built without the engine.
+std::unique_ptr<ChartEngine> make_chart_engine(common::FileSystem* fs);
 
 }  // namespace vantelorix
 

@@ -6,4 +6,6 @@ namespace vantelorix {
 
 std::unique_ptr<CommandRunner> make_builtin_runner(unsigned) { return nullptr; }
 
+std::unique_ptr<ChartEngine> make_chart_engine(common::FileSystem*) { return nullptr; }
+
 }  // namespace vantelorix

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "builtin_runner.h"
+#include "chart_table.h"
 #include "command_runner.h"
 #include "config.h"
 #include "config_warnings.h"
@@ -13,8 +14,6 @@
 #include "file_system.h"
 #include "interrupt.h"
 #include "progress_bar.h"
-#include "replacing_file.h"
-#include "run_pool.h"
 #include "transit/combination_pass.h"
 #include "version.h"
 
@@ -24,18 +23,6 @@ namespace {
 
 // More runs at once than this only crowd the machine.
 constexpr unsigned kMaxParallelRuns = 64;
-
-// The table being written, replacing the target only once complete. An
-// interrupt removes the temporary table as long as there is one.
-struct TableOutput {
-  std::unique_ptr<common::ReplacingFile> file;
-
-  ~TableOutput() {
-    if (!file || file->temp_path().empty()) return;
-    file->discard();
-    set_interrupt_cleanup_path("");
-  }
-};
 
 class Run {
  public:
@@ -49,24 +36,16 @@ class Run {
   void choose_runner();
   void print_warnings(const std::string& config_path, const ConfigWarnings& warnings);
   void count_days(const std::string& config_path, ConfigWarnings* warnings);
-  void create_table();
-  void run_pass(int mode);
-  void finish_day(int mode);
+  void write_table();
   void advance_progress(ProgressBar* bar);
-  void close_table();
 
   const RunEnv& env_;
   Settings& s_;
   CommandRunner* runner_ = nullptr;
   std::unique_ptr<CommandRunner> builtin_runner_;
-  TransitTable table_;
-  TableOutput output_;
   uint32_t counter_ = 0;
   unsigned slots_ = 1;
   size_t warnings_printed_ = 0;
-  FinishedDay day_run_;
-  DayTransits day_;
-  std::string row_;
 };
 
 void Run::execute(const std::string& config_path) {
@@ -74,21 +53,7 @@ void Run::execute(const std::string& config_path) {
   read_config(config_path, &warnings);
   choose_runner();
   count_days(config_path, &warnings);
-  create_table();
-  table_.combinations = selected_combinations(s_.tplanets, s_.aspects, s_.nplanets);
-  table_.smart_mode = s_.smart_mode == 1;
-  table_.threshold = s_.smart_mode_minimum_power;
-  if (table_.smart_mode) {
-    print("Compiling list of relevant transits ...");
-    run_pass(kPreScanMode);
-    conclude_pre_scan(table_.relevant, env_.console);
-  }
-  print("\nCreating and processing astrolog output...");
-  row_.clear();
-  combine_aspects(kHeaderMode, &table_, s_.start, nullptr, &row_);
-  output_.file->write(row_);
-  run_pass(kRowMode);
-  close_table();
+  write_table();
   print("\nDone.\a\n");
 }
 
@@ -143,56 +108,22 @@ void Run::count_days(const std::string& config_path, ConfigWarnings* warnings) {
   print_warnings(config_path, *warnings);
 }
 
-void Run::create_table() {
-  // Interrupted between the two steps, the run would leave its temporary
-  // table behind.
-  InterruptsHeld held;
-  output_.file = std::make_unique<common::ReplacingFile>(env_.fs, s_.vantelorix_output);
-  if (output_.file->open() != common::ReplacingFile::OpenResult::kOpen) {
-    throw ErrorExit(
-        "\nAn error occured when I tried to open the Vantelorix output file.\n"
-        "Please check filename and path.\n");
-  }
-  set_interrupt_cleanup_path(output_.file->temp_path());
-}
-
-// The pool keeps the runs going; the listings come back in date order.
-void Run::run_pass(int mode) {
-  const std::string& first_file = mode == kRowMode ? s_.astrolog_datfile : s_.input_data;
-  const std::string& second_file = mode == kRowMode ? s_.input_data : s_.astrolog_datfile;
-  RunPool pool(runner_, env_.fs, CalendarWalk{s_.start, s_.end, s_.interval}, slots_,
-               s_.astrolog_output, [&](const Date& date, const std::string& listing) {
-                 // A list, never one line split again: a path with blanks
-                 // stays one argument.
-                 return astrolog_arguments(s_.commandline, first_file, second_file, date,
-                                           listing);
-               });
-  ProgressBar progress(counter_);
-  while (pool.next(&day_run_)) {
-    finish_day(mode);
-    advance_progress(&progress);
-  }
-}
-
-void Run::finish_day(int mode) {
-  if (!day_run_.start_error.empty()) {
-    throw ErrorExit("\nError: Could not start Astrolog: " + s_.commandline + "\n   " +
-                    day_run_.start_error +
-                    "\nPlease check astrolog_commandline= in the configuration file.\n");
-  }
-  if (!day_run_.has_listing) {
-    // The message below is the one users know; this line says what happened.
-    env_.console->print_error("vantelorix: the engine run for " + format_date(day_run_.date) +
-                              " left no readable listing at " + day_run_.listing_path + "; " +
-                              describe_end(day_run_.end) + "\n");
-    throw ErrorExit(
-        "\nAn error occured when I tried to open the Astrolog output file.\n"
-        "Please check filename and path.\n");
-  }
-  read_listing(day_run_.listing, &day_);
-  row_.clear();
-  combine_aspects(mode, &table_, day_run_.date, &day_, &row_);
-  if (mode == kRowMode) output_.file->write(row_);
+// A bar per pass, under the pass's heading.
+void Run::write_table() {
+  std::unique_ptr<ProgressBar> progress;
+  ChartTableEnv table_env;
+  table_env.console = env_.console;
+  table_env.fs = env_.fs;
+  table_env.runner = runner_;
+  table_env.slots = slots_;
+  table_env.days = counter_;
+  table_env.pass_started = [&](int mode) {
+    print(mode == kPreScanMode ? "Compiling list of relevant transits ..."
+                               : "\nCreating and processing astrolog output...");
+    progress = std::make_unique<ProgressBar>(counter_);
+  };
+  table_env.day_done = [&] { advance_progress(progress.get()); };
+  write_chart_table(s_, table_env);
 }
 
 // The user sees the bar move day by day, not when the output buffer fills.
@@ -205,23 +136,6 @@ void Run::advance_progress(ProgressBar* bar) {
   for (uint32_t mark = 0; mark < step.marks; ++mark) {
     print("#");
     env_.console->flush();
-  }
-}
-
-void Run::close_table() {
-  using Result = common::ReplacingFile::CommitResult;
-  std::string temp_path = output_.file->temp_path();
-  Result result = output_.file->commit();
-  // Committed, removed or to be kept: in no case is it the interrupt's to remove.
-  set_interrupt_cleanup_path("");
-  if (result == Result::kWriteFailed) {
-    throw ErrorExit("Error: Could not close Vantelorix output file!");
-  }
-  if (result == Result::kRenameFailed) {
-    // The complete table is kept under its temporary name, not removed.
-    output_.file->keep();
-    throw ErrorExit("\nError: Could not replace the Vantelorix output file " +
-                    s_.vantelorix_output + ".\nThe complete table is in " + temp_path + "\n");
   }
 }
 

@@ -49,6 +49,25 @@ class InterruptsHeld {
 void install_interrupt_handlers();
 /// The temporary table to remove when interrupted; empty for none.
 void set_interrupt_cleanup_path(const std::string& path);
+/// Tables written at once on several threads: each temporary table gets a
+/// slot of its own. Returns the slot, or -1 when every slot is taken (or
+/// the path is too long to keep), in which case it is not removed.
+int claim_interrupt_cleanup_slot(const std::string& path);
+void release_interrupt_cleanup_slot(int slot);
+/// A folder to remove, once empty, when interrupted (after the files of the
+/// slots, which may be in it); empty for none.
+void set_interrupt_cleanup_folder(const std::string& path);
+
+/// Held by a thread other than the one that takes interrupts while it makes
+/// a temporary file and claims its slot: an interrupt waits until it is
+/// let go (InterruptsHeld covers only the thread that holds it).
+class CleanupRegistration {
+ public:
+  CleanupRegistration();
+  ~CleanupRegistration();
+  CleanupRegistration(const CleanupRegistration&) = delete;
+  CleanupRegistration& operator=(const CleanupRegistration&) = delete;
+};
 #ifdef _WIN32
 /// A job object (a HANDLE) that holds one run.
 using ChildHandle = void*;

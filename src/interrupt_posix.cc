@@ -1,10 +1,12 @@
 #include "interrupt.h"
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <vector>
 
+#include <time.h>
 #include <unistd.h>
 
 namespace vantelorix {
@@ -16,8 +18,40 @@ std::vector<char> g_cleanup_path(1, '\0');
 constexpr int kMaxChildren = 256;
 std::atomic<pid_t> g_children[kMaxChildren];
 
+// The slots of tables written on several threads. A slot is taken, its
+// path written, then armed; the handler removes the armed ones. The
+// storage is fixed, so the handler never reads memory being freed.
+constexpr int kCleanupSlots = 128;
+constexpr size_t kMaxCleanupPath = 4096;
+enum SlotState { kFree, kTaken, kArmed };
+std::atomic<int> g_slot_state[kCleanupSlots];
+char g_slot_path[kCleanupSlots][kMaxCleanupPath];
+char g_cleanup_folder[kMaxCleanupPath];
+std::atomic<bool> g_has_cleanup_folder{false};
+// Threads between making a temporary file and claiming its slot, and
+// whether the handler has begun: from then on no thread makes another.
+std::atomic<int> g_registering{0};
+std::atomic<bool> g_stopping{false};
+
 extern "C" void on_interrupt(int sig) {
+  // The other threads go on while this one handles the signal: a file
+  // being registered is waited for, a second at most, and none is begun.
+  g_stopping.store(true);
+  for (int wait = 0; wait < 1000 && g_registering.load() > 0; ++wait) {
+    struct timespec millisecond = {0, 1000000};
+    nanosleep(&millisecond, nullptr);
+  }
   if (g_cleanup_path[0] != '\0') unlink(g_cleanup_path.data());
+  // A thread still computing may write its listing again after it was
+  // removed; the folder is tried a few times.
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    for (int slot = 0; slot < kCleanupSlots; ++slot) {
+      if (g_slot_state[slot].load() == kArmed) unlink(g_slot_path[slot]);
+    }
+    if (!g_has_cleanup_folder.load() || rmdir(g_cleanup_folder) == 0 || errno == ENOENT) break;
+    struct timespec millisecond = {0, 1000000};
+    nanosleep(&millisecond, nullptr);
+  }
   for (auto& child : g_children) {
     pid_t pid = child.load();
     if (pid > 0) kill(pid, SIGTERM);
@@ -56,6 +90,39 @@ void set_interrupt_cleanup_path(const std::string& path) {
   copy.push_back('\0');
   g_cleanup_path.swap(copy);
 }
+
+int claim_interrupt_cleanup_slot(const std::string& path) {
+  if (path.empty() || path.size() >= kMaxCleanupPath) return -1;
+  for (int slot = 0; slot < kCleanupSlots; ++slot) {
+    int free_state = kFree;
+    if (!g_slot_state[slot].compare_exchange_strong(free_state, kTaken)) continue;
+    memcpy(g_slot_path[slot], path.c_str(), path.size() + 1);
+    g_slot_state[slot].store(kArmed);
+    return slot;
+  }
+  return -1;
+}
+
+void release_interrupt_cleanup_slot(int slot) {
+  if (slot >= 0 && slot < kCleanupSlots) g_slot_state[slot].store(kFree);
+}
+
+void set_interrupt_cleanup_folder(const std::string& path) {
+  g_has_cleanup_folder.store(false);
+  if (path.empty() || path.size() >= kMaxCleanupPath) return;
+  memcpy(g_cleanup_folder, path.c_str(), path.size() + 1);
+  g_has_cleanup_folder.store(true);
+}
+
+CleanupRegistration::CleanupRegistration() {
+  ++g_registering;
+  if (!g_stopping.load()) return;
+  // The process is ending: this thread waits for it to end.
+  --g_registering;
+  for (;;) pause();
+}
+
+CleanupRegistration::~CleanupRegistration() { --g_registering; }
 
 void track_child(pid_t pid) {
   for (auto& child : g_children) {

@@ -17,6 +17,10 @@ std::recursive_mutex g_hold;
 std::wstring g_cleanup_path;
 constexpr int kMaxChildren = 256;
 HANDLE g_children[kMaxChildren] = {};
+// The temporary tables of tables written at once on several threads.
+constexpr int kCleanupSlots = 128;
+std::wstring g_slot_paths[kCleanupSlots];
+std::wstring g_cleanup_folder;
 
 constexpr DWORD kInterruptCode = 128 + 2;  // SIGINT on Linux
 constexpr DWORD kTerminateCode = 128 + 15;  // SIGTERM on Linux
@@ -28,6 +32,10 @@ BOOL WINAPI on_console_event(DWORD event) {
   g_hold.lock();
   // The table is open with FILE_SHARE_DELETE, so it goes even while open.
   if (!g_cleanup_path.empty()) DeleteFileW(g_cleanup_path.c_str());
+  for (const std::wstring& path : g_slot_paths) {
+    if (!path.empty()) DeleteFileW(path.c_str());
+  }
+  if (!g_cleanup_folder.empty()) RemoveDirectoryW(g_cleanup_folder.c_str());
   for (HANDLE job : g_children) {
     if (job != nullptr) TerminateJobObject(job, code);
   }
@@ -49,6 +57,32 @@ void set_interrupt_cleanup_path(const std::string& path) {
   InterruptsHeld held;
   g_cleanup_path = common::widen(path);
 }
+
+int claim_interrupt_cleanup_slot(const std::string& path) {
+  if (path.empty()) return -1;
+  InterruptsHeld held;
+  for (int slot = 0; slot < kCleanupSlots; ++slot) {
+    if (!g_slot_paths[slot].empty()) continue;
+    g_slot_paths[slot] = common::widen(path);
+    return slot;
+  }
+  return -1;
+}
+
+void release_interrupt_cleanup_slot(int slot) {
+  InterruptsHeld held;
+  if (slot >= 0 && slot < kCleanupSlots) g_slot_paths[slot].clear();
+}
+
+void set_interrupt_cleanup_folder(const std::string& path) {
+  InterruptsHeld held;
+  g_cleanup_folder = common::widen(path);
+}
+
+// The handler waits on the same lock, whatever thread holds it.
+CleanupRegistration::CleanupRegistration() { g_hold.lock(); }
+
+CleanupRegistration::~CleanupRegistration() { g_hold.unlock(); }
 
 void track_child(ChildHandle child) {
   InterruptsHeld held;

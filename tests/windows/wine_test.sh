@@ -100,6 +100,39 @@ grep -q 'An error occured when I tried to open the Astrolog output file' "$work/
 [ "$(cat "$run_dir/Transite März.csv")" = $'earlier table\r' ] || fail "the earlier table is lost"
 if ls -A "$run_dir" | grep -q '\.tmp-'; then fail "a temporary table is left behind"; fi
 
+# vantelorix-batch: a chart list with non-ASCII names into an OUTDIR whose
+# name has a blank; each table is the Linux batch's but for CR LF.
+batch_dir="$work/Studie März"
+mkdir -p "$batch_dir"
+cp "$package/demo/demo-settings.dat" "$batch_dir/settings.dat"
+printf '%s\r\n' 'id;name;date;time;zone;dst;longitude;latitude' \
+  'mira;"Mira Müller";1988-03-14;07:45;+01:00;0;16E22;48N12' \
+  'delhi;"दिल्ली";1990-06-01;05:30;+05:30;0;77E13;28N37' >"$batch_dir/Karten.csv"
+printf '%s\r\n' 'astrolog_commandline= builtin' 'astrolog_datfile= settings.dat' \
+  'astrolog_output= listing.txt' 'smart_mode= 0' 'natal_sun= 1' 'natal_moo= 1' \
+  'transiting_sun= 1' 'transiting_mar= 1' 'Conjunction= 1' 'Square= 1' 'time_interval= 1' \
+  'date_start= 30 1 2027' 'date_end= 3 2 2027' >"$batch_dir/studie.vxc"
+status=0
+(cd "$batch_dir" && "$wine_run" "$package/vantelorix-batch.exe" Karten.csv studie.vxc \
+  "Tabellen März" --jobs 2 >"$work/batch.out" 2>&1 </dev/null) || status=$?
+[ "$status" -eq 0 ] || { fail "vantelorix-batch.exe: exit code $status"; cat "$work/batch.out" >&2; }
+grep -q '^mira;"Mira Müller";done;' "$batch_dir/Tabellen März/manifest.csv" 2>/dev/null ||
+  fail "vantelorix-batch.exe: no manifest line for Mira Müller"
+grep -q '^delhi;"दिल्ली";done;' "$batch_dir/Tabellen März/manifest.csv" 2>/dev/null ||
+  fail "vantelorix-batch.exe: no manifest line for दिल्ली"
+linux_batch="$work/linux-batch"
+mkdir -p "$linux_batch"
+for file in settings.dat Karten.csv studie.vxc; do
+  sed 's/\r$//' "$batch_dir/$file" >"$linux_batch/$file"
+done
+(cd "$linux_batch" && "$linux_build/vantelorix-batch" Karten.csv studie.vxc out >/dev/null 2>&1 </dev/null) ||
+  fail "the Linux batch failed"
+for id in mira delhi; do
+  sed 's/$/\r/' "$linux_batch/out/$id.csv" >"$work/linux-$id-crlf.csv" 2>/dev/null
+  cmp -s "$batch_dir/Tabellen März/$id.csv" "$work/linux-$id-crlf.csv" ||
+    fail "vantelorix-batch.exe: the table of $id differs from the Linux batch's with CR LF"
+done
+
 if [ "$failures" -gt 0 ]; then
   echo "$failures wine test(s) failed" >&2
   exit 1

@@ -1,0 +1,582 @@
+#include "batch_run.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "batch_folders.h"
+#include "batch_options.h"
+#include "builtin_runner.h"
+#include "chart_file.h"
+#include "chart_list.h"
+#include "chart_table.h"
+#include "command_runner.h"
+#include "config.h"
+#include "config_warnings.h"
+#include "console.h"
+#include "error_exit.h"
+#include "fields.h"
+#include "file_lock.h"
+#include "file_system.h"
+#include "interrupt.h"
+#include "long_table.h"
+#include "manifest.h"
+#include "progress_bar.h"
+#include "replacing_file.h"
+#include "sha256.h"
+#include "table_text.h"
+#include "transit/combination_pass.h"
+#include "version.h"
+
+namespace vantelorix {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kUsageExit = 2;
+constexpr const char* kManifestName = "manifest.csv";
+constexpr const char* kLockName = "manifest.lock";
+constexpr const char* kChartFolder = "charts";
+// How often a running batch brings the manifest up to date, so that an
+// interrupted batch keeps most of what it did.
+constexpr auto kManifestEvery = std::chrono::seconds(5);
+
+// Ends the batch before any chart is computed.
+struct BatchError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The template names a chart that the batch replaces: its input files are
+// checked here, not by the reader.
+class TemplateFileSystem : public common::FileSystem {
+ public:
+  explicit TemplateFileSystem(common::FileSystem* fs) : fs_(*fs) {}
+  bool read_file(const std::string& path, std::string* contents) override {
+    return fs_.read_file(path, contents);
+  }
+  bool can_read(const std::string&) override { return true; }
+  bool is_special(const std::string& path) override { return fs_.is_special(path); }
+  void remove_file(const std::string& path) override { fs_.remove_file(path); }
+  std::unique_ptr<common::WritableFile> create_temp_beside(const std::string& target,
+                                                           std::string* temp_path) override {
+    return fs_.create_temp_beside(target, temp_path);
+  }
+  bool rename_file(const std::string& from, const std::string& to) override {
+    return fs_.rename_file(from, to);
+  }
+
+ private:
+  common::FileSystem& fs_;
+};
+
+// A console text of several lines as one line of a message.
+std::string one_line(std::string_view text) {
+  std::string line;
+  for (std::string_view part : text_lines(text)) {
+    part = trim(part);
+    if (part.empty()) continue;
+    if (!line.empty()) line += " ";
+    line += std::string(part);
+  }
+  return line;
+}
+
+std::string lower_ascii(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+std::string where(const ChartEntry& chart) {
+  return chart.line > 0 ? chart.source + ":" + std::to_string(chart.line) : chart.source;
+}
+
+const char* form_name(ChartListForm form) {
+  switch (form) {
+    case ChartListForm::kCsv:
+      return "CSV chart list";
+    case ChartListForm::kAaf:
+      return "AAF file";
+    case ChartListForm::kFolder:
+      return "folder of chart files";
+  }
+  return "";
+}
+
+// Rows and columns of a table's text, as the table reader counts them.
+void count_table(std::string_view table, ManifestLine* line) {
+  common::ParseError error;
+  std::optional<common::Table> parsed = common::parse_table(table, &error);
+  if (!parsed) throw ErrorExit("the table written is not readable: line " +
+                               std::to_string(error.line) + ": " + error.message);
+  line->rows = static_cast<long>(parsed->rows());
+  line->columns = static_cast<long>(parsed->columns());
+}
+
+class Batch {
+ public:
+  Batch(const BatchEnv& env, BatchOptions options) : env_(env), opt_(std::move(options)) {}
+  int run();
+
+ private:
+  void print(std::string_view text) { env_.console->print(text); }
+  void read_template();
+  void load_list();
+  void check_identifiers();
+  void prepare_outdir();
+  void choose_charts();
+  void compute_charts();
+  void work(unsigned worker);
+  void write_chart_file(const ChartEntry& chart, const std::string& path);
+  ManifestLine compute_chart(const ChartEntry& chart, CommandRunner* runner,
+                             common::FileSystem* fs, const std::string& listing);
+  void collect_results(ProgressBar* bar);
+  void write_manifest();
+  bool write_long_table();
+  std::string table_path(const ChartEntry& chart) const {
+    return join_path(opt_.outdir, chart.id + ".csv");
+  }
+  std::string chart_path(const ChartEntry& chart) const {
+    if (list_.form == ChartListForm::kFolder) return chart.chart_file;
+    return join_path(join_path(opt_.outdir, kChartFolder), chart.id + ".dat");
+  }
+  std::string manifest_path() const { return join_path(opt_.outdir, kManifestName); }
+
+  const BatchEnv& env_;
+  BatchOptions opt_;
+  Settings template_;
+  uint32_t days_ = 0;
+  uint32_t units_per_chart_ = 0;
+  ChartList list_;
+  std::vector<std::string> list_keys_;
+  std::vector<const ChartEntry*> todo_;
+  std::vector<ManifestLine> fresh_;
+  size_t succeeded_ = 0, skipped_ = 0, failed_ = 0;
+  std::string work_folder_;
+
+  // Shared with the workers.
+  std::mutex mutex_;
+  std::condition_variable finished_cv_;
+  std::vector<ManifestLine> finished_;
+  size_t finished_count_ = 0;
+  std::atomic<size_t> next_chart_{0};
+  std::atomic<uint64_t> units_done_{0};
+};
+
+int Batch::run() {
+  print(std::string("vantelorix-batch ") + common::kVersion + "\n");
+  read_template();
+  load_list();
+  check_identifiers();
+  prepare_outdir();
+  choose_charts();
+  compute_charts();
+  write_manifest();
+  bool merged = opt_.merge.empty() || write_long_table();
+  print("Succeeded: " + std::to_string(succeeded_) + ", skipped: " + std::to_string(skipped_) +
+        ", failed: " + std::to_string(failed_) + "\n");
+  env_.console->flush();
+  return failed_ == 0 && merged ? 0 : 1;
+}
+
+void Batch::read_template() {
+  const std::string& path = opt_.template_path;
+  std::string text;
+  if (!env_.fs->read_file(path, &text)) throw BatchError("cannot read the template " + path);
+  StringConsole quiet;
+  TemplateFileSystem template_fs(env_.fs);
+  ConfigWarnings warnings(configuration_keys());
+  try {
+    read_configuration(text, path, &template_, &quiet, &template_fs, &warnings);
+  } catch (const ErrorExit& failure) {
+    throw BatchError(path + ": " + one_line(failure.what()));
+  }
+  finish_configuration(&template_, &quiet);
+  CalendarWalk walk{template_.start, template_.end, template_.interval};
+  days_ = count_sampled_days(walk);
+  warnings.check_range(walk, days_);
+  for (const ConfigWarning& warning : warnings.warnings())
+    env_.console->print_error(warning_text(path, warning));
+  units_per_chart_ = days_ * (template_.smart_mode == 1 ? 2 : 1);
+  if (template_.commandline == kBuiltinProgram) {
+    if (!env_.make_builtin_runner || !env_.make_builtin_runner(1)) {
+      throw BatchError(
+          "this Vantelorix was built without its engine: there is no builtin to run; "
+          "name an Astrolog program in astrolog_commandline= of " + path);
+    }
+  } else if (!env_.fs->can_read(template_.commandline)) {
+    throw BatchError(path + ": cannot find the Astrolog program " + template_.commandline);
+  }
+  if (!env_.fs->can_read(template_.astrolog_datfile)) {
+    throw BatchError(path + ": cannot open the Astrolog Datfile " + template_.astrolog_datfile);
+  }
+}
+
+void Batch::load_list() {
+  const std::string& path = opt_.charts;
+  try {
+    if (is_folder(path)) {
+      list_.form = ChartListForm::kFolder;
+      for (const std::string& name : chart_file_names(path)) {
+        std::string file = join_path(path, name);
+        std::string text;
+        if (!env_.fs->read_file(file, &text)) {
+          ChartEntry chart;
+          chart.source = file;
+          chart.error = "cannot be read";
+          list_.charts.push_back(chart);
+          continue;
+        }
+        list_.charts.push_back(read_astrolog_chart_file(text, file, name));
+      }
+      if (list_.charts.empty())
+        throw BatchError("the folder " + path + " holds no chart file (.dat or .as)");
+    } else {
+      std::string text;
+      if (!env_.fs->read_file(path, &text)) throw BatchError("cannot read the chart list " + path);
+      std::optional<ChartListForm> form = recognise_chart_list(text);
+      if (!form) {
+        throw BatchError(path +
+                         ": no chart list: neither the CSV header "
+                         "id;name;date;time;zone;dst;longitude;latitude nor AAF records (#A93:)");
+      }
+      list_ = *form == ChartListForm::kAaf ? read_aaf_chart_list(text, path)
+                                           : read_csv_chart_list(text, path);
+    }
+  } catch (const ChartListError& error) {
+    throw BatchError(error.what());
+  }
+  for (const ChartEntry& chart : list_.charts) {
+    list_keys_.push_back(chart.id.empty() ? where(chart) + ": " + chart.error : chart.id);
+  }
+}
+
+// Two charts with one identifier would write one table; told apart only by
+// case, they would on Windows too.
+void Batch::check_identifiers() {
+  std::map<std::string, const ChartEntry*> seen;
+  for (const ChartEntry& chart : list_.charts) {
+    if (chart.id.empty()) continue;
+    auto [at, added] = seen.emplace(lower_ascii(chart.id), &chart);
+    if (!added) {
+      throw BatchError("the identifier '" + chart.id + "' is used twice: " + where(*at->second) +
+                       " and " + where(chart) + "; nothing was computed");
+    }
+  }
+}
+
+void Batch::prepare_outdir() {
+  if (!make_folders(opt_.outdir)) throw BatchError("cannot make the folder " + opt_.outdir);
+  if (list_.form != ChartListForm::kFolder &&
+      !make_folders(join_path(opt_.outdir, kChartFolder))) {
+    throw BatchError("cannot make the folder " + join_path(opt_.outdir, kChartFolder));
+  }
+}
+
+// This shard's charts: the unreadable ones are failed at once, those whose
+// table is recorded done and unchanged are skipped.
+void Batch::choose_charts() {
+  std::string text;
+  env_.fs->read_file(manifest_path(), &text);
+  std::map<std::string, ManifestLine> earlier;
+  for (ManifestLine& line : parse_manifest(text)) earlier[line.key()] = line;
+  size_t in_shard_count = 0;
+  for (size_t position = 0; position < list_.charts.size(); ++position) {
+    if (!in_shard(position, opt_.shard, opt_.shards)) continue;
+    ++in_shard_count;
+    const ChartEntry& chart = list_.charts[position];
+    if (!chart.error.empty()) {
+      env_.console->print_error("vantelorix-batch: " + where(chart) + ": " + chart.error + "\n");
+      ManifestLine line;
+      line.id = chart.id;
+      line.name = chart.name;
+      line.status = kStatusFailed;
+      line.message = where(chart) + ": " + chart.error;
+      fresh_.push_back(line);
+      ++failed_;
+      continue;
+    }
+    auto found = earlier.find(chart.id);
+    std::string table, chart_text;
+    bool done = found != earlier.end() && found->second.status == kStatusDone &&
+                env_.fs->read_file(table_path(chart), &table) &&
+                sha256_hex(table) == found->second.sha256;
+    // A chart whose birth data changed in the list is computed again.
+    if (done && list_.form != ChartListForm::kFolder) {
+      done = env_.fs->read_file(chart_path(chart), &chart_text) &&
+             chart_text == astrolog_chart_file(chart);
+    }
+    if (done) {
+      ++skipped_;
+    } else {
+      todo_.push_back(&chart);
+    }
+  }
+  using std::to_string;
+  std::string shard_text;
+  if (opt_.shards > 1) {
+    shard_text = "; shard " + to_string(opt_.shard) + "/" + to_string(opt_.shards) + ": " +
+                 to_string(in_shard_count);
+  }
+  print("Charts: " + opt_.charts + ", " + form_name(list_.form) + " of " +
+        to_string(list_.charts.size()) + " charts" + shard_text + "\n");
+  print("Template: " + opt_.template_path + ", " + to_string(days_) + " days a chart, " +
+        to_string(opt_.jobs) + " at once\n");
+  print("Done before: " + to_string(skipped_) + ", unreadable: " + to_string(failed_) +
+        ", to compute: " + to_string(todo_.size()) + "\n");
+  env_.console->flush();
+}
+
+void Batch::compute_charts() {
+  if (todo_.empty()) return;
+  work_folder_ = make_private_folder();
+  if (work_folder_.empty()) throw BatchError("cannot make a temporary folder for the listings");
+  set_interrupt_cleanup_folder(work_folder_);
+  unsigned workers = std::min<size_t>(opt_.jobs, todo_.size());
+  std::vector<std::thread> threads;
+  {
+    // Interrupts are for this thread: the workers start with them held.
+    InterruptsHeld held;
+    for (unsigned worker = 1; worker <= workers; ++worker)
+      threads.emplace_back([this, worker] { work(worker); });
+  }
+  uint64_t total = static_cast<uint64_t>(todo_.size()) * units_per_chart_;
+  ProgressBar bar(static_cast<uint32_t>(std::min<uint64_t>(total, UINT32_MAX)));
+  uint64_t shown = 0;
+  Clock::time_point last_manifest = Clock::now();
+  size_t collected = 0;
+  for (;;) {
+    std::vector<ManifestLine> lines;
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      finished_cv_.wait_for(lock, std::chrono::milliseconds(200));
+      lines.swap(finished_);
+    }
+    for (ManifestLine& line : lines) {
+      if (line.status == kStatusDone) {
+        ++succeeded_;
+      } else {
+        ++failed_;
+        env_.console->print_error("vantelorix-batch: chart " + line.id + " failed: " +
+                                  line.message + "\n");
+      }
+      fresh_.push_back(std::move(line));
+    }
+    collected += lines.size();
+    uint64_t done = std::min<uint64_t>(units_done_.load(), UINT32_MAX);
+    for (; shown < done; ++shown) {
+      ProgressStep step = bar.advance();
+      if (step.heading.empty() && step.marks == 0) continue;
+      print(step.text());
+      env_.console->flush();
+    }
+    if (collected == todo_.size()) break;
+    if (!lines.empty() && Clock::now() - last_manifest > kManifestEvery) {
+      write_manifest();
+      last_manifest = Clock::now();
+    }
+  }
+  for (std::thread& thread : threads) thread.join();
+  if (shown > 0) print("\n");
+  set_interrupt_cleanup_folder("");
+  remove_folder_tree(work_folder_);
+}
+
+void Batch::work(unsigned worker) {
+  // Made, used and ended on this thread: the engine's context is per thread.
+  std::unique_ptr<ChartEngine> engine;
+  std::unique_ptr<CommandRunner> runner;
+  common::FileSystem* fs = env_.fs;
+  if (template_.commandline != kBuiltinProgram) {
+    runner = env_.make_process_runner();
+  } else if (env_.make_chart_engine && (engine = env_.make_chart_engine(env_.fs))) {
+    fs = engine->file_system();
+  } else {
+    runner = env_.make_builtin_runner(1);
+  }
+  CommandRunner* chart_runner = engine ? engine.get() : runner.get();
+  std::string listing = join_path(work_folder_, "listing-" + std::to_string(worker) + ".txt");
+  // The listing may be under way when the batch is interrupted.
+  int slot = claim_interrupt_cleanup_slot(listing);
+  for (;;) {
+    size_t index = next_chart_++;
+    if (index >= todo_.size()) break;
+    if (engine) engine->next_chart();
+    ManifestLine line = compute_chart(*todo_[index], chart_runner, fs, listing);
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      finished_.push_back(std::move(line));
+    }
+    finished_cv_.notify_one();
+  }
+  engine.reset();
+  runner.reset();
+  env_.fs->remove_file(listing);
+  release_interrupt_cleanup_slot(slot);
+}
+
+// Written through the safe replace, its temporary file removed by an
+// interrupt.
+void Batch::write_chart_file(const ChartEntry& chart, const std::string& path) {
+  common::ReplacingFile file(env_.fs, path, common::ReplacingFile::Content::kBinary);
+  int slot = -1;
+  {
+    CleanupRegistration registering;
+    if (file.open() != common::ReplacingFile::OpenResult::kOpen)
+      throw ErrorExit("cannot write the chart file " + path);
+    slot = claim_interrupt_cleanup_slot(file.temp_path());
+  }
+  file.write(astrolog_chart_file(chart));
+  common::ReplacingFile::CommitResult result = file.commit();
+  release_interrupt_cleanup_slot(slot);
+  if (result != common::ReplacingFile::CommitResult::kDone)
+    throw ErrorExit("cannot write the chart file " + path);
+}
+
+ManifestLine Batch::compute_chart(const ChartEntry& chart, CommandRunner* runner,
+                                  common::FileSystem* fs, const std::string& listing) {
+  Clock::time_point start = Clock::now();
+  ManifestLine line;
+  line.id = chart.id;
+  line.name = chart.name;
+  StringConsole console;
+  uint32_t units = 0;
+  try {
+    Settings settings = template_;
+    settings.input_data = chart_path(chart);
+    settings.vantelorix_output = table_path(chart);
+    settings.astrolog_output = listing;
+    if (list_.form != ChartListForm::kFolder) write_chart_file(chart, settings.input_data);
+    ChartTableEnv table_env;
+    table_env.console = &console;
+    table_env.fs = fs;
+    table_env.runner = runner;
+    table_env.days = days_;
+    table_env.own_interrupt_slot = true;
+    table_env.day_done = [&] {
+      ++units;
+      ++units_done_;
+    };
+    write_chart_table(settings, table_env);
+    std::string table;
+    if (!env_.fs->read_file(settings.vantelorix_output, &table))
+      throw ErrorExit("the table " + settings.vantelorix_output + " cannot be read back");
+    count_table(table, &line);
+    line.status = kStatusDone;
+    line.sha256 = sha256_hex(table);
+  } catch (const ErrorExit& failure) {
+    line.status = kStatusFailed;
+    line.message = one_line(console.errors() + "\n" + failure.what());
+  } catch (const std::exception& failure) {
+    line.status = kStatusFailed;
+    line.message = failure.what();
+  }
+  // A failed chart's days count as done for the bar.
+  if (units < units_per_chart_) units_done_ += units_per_chart_ - units;
+  line.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  return line;
+}
+
+void Batch::write_manifest() {
+  FileLock lock(join_path(opt_.outdir, kLockName));
+  if (!lock.held()) {
+    env_.console->print_error("vantelorix-batch: warning: cannot lock " +
+                              join_path(opt_.outdir, kLockName) +
+                              "; shards writing at this moment may lose manifest lines\n");
+  }
+  std::string text;
+  env_.fs->read_file(manifest_path(), &text);
+  std::string merged = merged_manifest(parse_manifest(text), list_keys_, fresh_);
+  common::ReplacingFile file(env_.fs, manifest_path());
+  {
+    InterruptsHeld held;
+    if (file.open() != common::ReplacingFile::OpenResult::kOpen) {
+      env_.console->print_error("vantelorix-batch: cannot write " + manifest_path() + "\n");
+      return;
+    }
+    set_interrupt_cleanup_path(file.temp_path());
+  }
+  file.write(merged);
+  common::ReplacingFile::CommitResult result = file.commit();
+  set_interrupt_cleanup_path("");
+  if (result != common::ReplacingFile::CommitResult::kDone)
+    env_.console->print_error("vantelorix-batch: cannot write " + manifest_path() + "\n");
+}
+
+// Every chart of the list whose table is recorded done and unchanged.
+bool Batch::write_long_table() {
+  std::string text;
+  env_.fs->read_file(manifest_path(), &text);
+  std::map<std::string, ManifestLine> lines;
+  for (ManifestLine& line : parse_manifest(text)) lines[line.key()] = line;
+  std::string out = std::string(kLongTableHeader) + "\n";
+  size_t charts = 0, missing = 0;
+  for (const ChartEntry& chart : list_.charts) {
+    if (!chart.error.empty()) continue;
+    auto found = lines.find(chart.id);
+    std::string table, error;
+    if (found == lines.end() || found->second.status != kStatusDone ||
+        !env_.fs->read_file(table_path(chart), &table) ||
+        sha256_hex(table) != found->second.sha256) {
+      ++missing;
+      continue;
+    }
+    if (!append_long_lines(table, chart.id, &out, &error)) {
+      env_.console->print_error("vantelorix-batch: " + table_path(chart) + ": " + error + "\n");
+      ++missing;
+      continue;
+    }
+    ++charts;
+  }
+  common::ReplacingFile file(env_.fs, opt_.merge);
+  if (file.open() == common::ReplacingFile::OpenResult::kOpen) {
+    file.write(out);
+    if (file.commit() == common::ReplacingFile::CommitResult::kDone) {
+      print("Long table: " + opt_.merge + ", " + std::to_string(charts) + " charts\n");
+      if (missing > 0) {
+        env_.console->print_error("vantelorix-batch: " + std::to_string(missing) +
+                                  " charts of the list have no finished table yet and are not "
+                                  "in the long table\n");
+      }
+      return true;
+    }
+  }
+  env_.console->print_error("vantelorix-batch: cannot write the long table " + opt_.merge + "\n");
+  return false;
+}
+
+}  // namespace
+
+int batch_main(int argc, const char* const* argv, const BatchEnv& env) {
+  BatchOptions options;
+  try {
+    options = parse_batch_options(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const UsageError& error) {
+    env.console->print_error(std::string("vantelorix-batch: ") + error.what() + "\n" +
+                             kBatchUsage);
+    return kUsageExit;
+  }
+  if (options.version) {
+    env.console->print(std::string("vantelorix-batch ") + common::kVersion + "\n");
+    return 0;
+  }
+  if (options.help) {
+    env.console->print(kBatchUsage);
+    return 0;
+  }
+  try {
+    return Batch(env, options).run();
+  } catch (const BatchError& error) {
+    env.console->flush();
+    env.console->print_error(std::string("vantelorix-batch: ") + error.what() + "\n");
+    return kUsageExit;
+  }
+}
+
+}  // namespace vantelorix

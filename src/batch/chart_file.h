@@ -1,0 +1,28 @@
+// A chart of a list as an Astrolog chart file, the kind vantelorix takes as
+// its input_data: "@0102", a "/qb" line (month, day, year, clock time,
+// daylight saving, zone in hours WEST as Astrolog counts, longitude,
+// latitude) and a "/zi" line with the name and place. Coordinates are
+// written as Astrolog writes them, to the second of arc.
+#ifndef VANTELORIX_BATCH_CHART_FILE_H_
+#define VANTELORIX_BATCH_CHART_FILE_H_
+
+#include <string>
+
+#include "chart_list.h"
+
+namespace vantelorix {
+
+/// The chart file's text, lines ending in LF.
+std::string astrolog_chart_file(const ChartEntry& chart);
+
+/// "16E22", "122W20:15", "48N12": degrees, letter, minutes, seconds when
+/// not zero; rounded to the second.
+std::string astrolog_degrees(double degrees, char positive, char negative);
+
+/// Hours west as Astrolog counts them, from hours east: +1 gives "-1:00",
+/// -5 gives "5:00", +5.5 gives "-5:30"; seconds when not zero.
+std::string astrolog_zone(double zone_east);
+
+}  // namespace vantelorix
+
+#endif  // VANTELORIX_BATCH_CHART_FILE_H_

@@ -1,0 +1,100 @@
+// Chart lists as researchers keep them, read into charts: a CSV list with a
+// documented header, AAF records (#A93: and #B93: pairs) and a folder of
+// Astrolog chart files. The readers are pure functions from text to charts;
+// a line that cannot be read becomes a chart with the reason, so that it is
+// reported with its file and line and the others still run.
+//
+// Signs: the CSV list and AAF give zones east positive, as people write
+// them (+01:00 for Central Europe); Astrolog's chart files west positive.
+// Here every value is east and north positive; the chart file writer turns
+// the zone round.
+#ifndef VANTELORIX_BATCH_CHART_LIST_H_
+#define VANTELORIX_BATCH_CHART_LIST_H_
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantelorix {
+
+struct BirthData {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+  /// Hours east of Universal Time, standard time.
+  double zone_east = 0;
+  bool daylight_saving = false;
+  /// Degrees, east and north positive.
+  double longitude = 0;
+  double latitude = 0;
+};
+
+struct ChartEntry {
+  std::string id;
+  std::string name;
+  std::string place;
+  BirthData birth;
+  /// Of the folder form: the chart file itself, used as it is.
+  std::string chart_file;
+  /// Where the chart was read: file and line (0 for a whole file).
+  std::string source;
+  int line = 0;
+  /// Why the chart could not be read; empty for a good chart.
+  std::string error;
+};
+
+enum class ChartListForm { kCsv, kAaf, kFolder };
+
+struct ChartList {
+  ChartListForm form = ChartListForm::kCsv;
+  /// In the order of the list: the position decides the shard.
+  std::vector<ChartEntry> charts;
+};
+
+/// Thrown for a list that cannot be read at all (no header, say).
+struct ChartListError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// "letters, digits, - and _", at least one.
+bool is_identifier(std::string_view text);
+
+/// Days of the month in Astrolog's calendar: Julian before 15 October 1582.
+bool is_calendar_date(int year, int month, int day);
+
+/// "yyyy-mm-dd" or "d.m.yyyy".
+bool parse_birth_date(std::string_view text, BirthData* birth);
+/// "hh:mm" or "hh:mm:ss", a clock time of the day.
+bool parse_clock_time(std::string_view text, BirthData* birth);
+/// Hours east of UT: "+01:00", "-05:00", "+05:30", "1", "-3.5".
+std::optional<double> parse_zone_east(std::string_view text);
+/// Decimal degrees ("16.3667", "-0.5") or as Astrolog writes them: degrees,
+/// a compass letter, minutes and optionally ":seconds" ("16E22", "48N12",
+/// "122W20:15"); east and north positive. `positive` and `negative` are the
+/// letters ('E', 'W' or 'N', 'S'), accepted in either case.
+std::optional<double> parse_degrees(std::string_view text, char positive, char negative);
+
+/// The form of a chart list file by its content; nothing when it is none.
+std::optional<ChartListForm> recognise_chart_list(std::string_view text);
+
+/// A CSV chart list with the header `id;name;date;time;zone;dst;longitude;
+/// latitude` (any order, `;` or `,`). Throws ChartListError without it.
+ChartList read_csv_chart_list(std::string_view text, const std::string& file);
+
+/// AAF records; a chart's identifier is its record number in the file,
+/// "aaf-00001" and on. Throws ChartListError when there is no record.
+ChartList read_aaf_chart_list(std::string_view text, const std::string& file);
+
+/// One Astrolog chart file of a folder: the identifier is the file name
+/// without its extension, the name that of its /zi line.
+ChartEntry read_astrolog_chart_file(std::string_view text, const std::string& path,
+                                    const std::string& file_name);
+
+}  // namespace vantelorix
+
+#endif  // VANTELORIX_BATCH_CHART_LIST_H_

@@ -1,0 +1,60 @@
+#include "manifest.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+
+#include "fields.h"
+
+namespace vantelorix {
+
+std::string format_manifest_line(const ManifestLine& line) {
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.3f", line.seconds);
+  return line.id + ";" + quote_field(line.name) + ";" + line.status + ";" +
+         std::to_string(line.rows) + ";" + std::to_string(line.columns) + ";" + line.sha256 +
+         ";" + seconds + ";" + quote_field(line.message);
+}
+
+std::vector<ManifestLine> parse_manifest(std::string_view text) {
+  std::vector<ManifestLine> lines;
+  for (std::string_view raw : text_lines(text)) {
+    if (raw == kManifestHeader || trim(raw).empty()) continue;
+    std::vector<std::string> fields = split_fields(raw, ';');
+    if (fields.size() != 8) continue;
+    ManifestLine line;
+    line.id = fields[0];
+    line.name = fields[1];
+    line.status = fields[2];
+    line.rows = std::strtol(fields[3].c_str(), nullptr, 10);
+    line.columns = std::strtol(fields[4].c_str(), nullptr, 10);
+    line.sha256 = fields[5];
+    line.seconds = std::strtod(fields[6].c_str(), nullptr);
+    line.message = fields[7];
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::string merged_manifest(const std::vector<ManifestLine>& earlier,
+                            const std::vector<std::string>& list_keys,
+                            const std::vector<ManifestLine>& fresh) {
+  std::map<std::string, const ManifestLine*> by_key;
+  for (const ManifestLine& line : earlier) by_key[line.key()] = &line;
+  for (const ManifestLine& line : fresh) by_key[line.key()] = &line;
+  std::string text = std::string(kManifestHeader) + "\n";
+  std::set<std::string> written;
+  for (const std::string& key : list_keys) {
+    auto found = by_key.find(key);
+    if (found == by_key.end() || !written.insert(key).second) continue;
+    text += format_manifest_line(*found->second) + "\n";
+  }
+  for (const ManifestLine& line : earlier) {
+    if (!written.insert(line.key()).second) continue;
+    text += format_manifest_line(line) + "\n";
+  }
+  return text;
+}
+
+}  // namespace vantelorix

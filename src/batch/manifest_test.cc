@@ -1,0 +1,60 @@
+#include "manifest.h"
+
+#include <gtest/gtest.h>
+
+namespace vantelorix {
+namespace {
+
+ManifestLine done(const std::string& id, const std::string& sha) {
+  ManifestLine line;
+  line.id = id;
+  line.name = "Name; of " + id;
+  line.status = std::string(kStatusDone);
+  line.rows = 365;
+  line.columns = 12;
+  line.sha256 = sha;
+  line.seconds = 0.25;
+  return line;
+}
+
+TEST(ManifestTest, LinesReadBackAsWritten) {
+  ManifestLine failed;
+  failed.status = std::string(kStatusFailed);
+  failed.message = "list.csv:5: date '2001-02-30' does not exist";
+  std::string text = merged_manifest({}, {"a", failed.key()}, {done("a", "ab12"), failed});
+  EXPECT_EQ(text,
+            "identifier;name;status;rows;columns;sha256;seconds;message\n"
+            "a;\"Name; of a\";done;365;12;ab12;0.250;\"\"\n"
+            ";\"\";failed;0;0;;0.000;\"list.csv:5: date '2001-02-30' does not exist\"\n");
+  std::vector<ManifestLine> lines = parse_manifest(text);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].name, "Name; of a");
+  EXPECT_EQ(lines[0].rows, 365);
+  EXPECT_EQ(lines[0].sha256, "ab12");
+  EXPECT_EQ(lines[1].key(), failed.message);
+}
+
+TEST(ManifestTest, ShardsMergedInAnyOrderGiveTheListOrder) {
+  std::vector<std::string> keys = {"a", "b", "c"};
+  std::string first = merged_manifest({}, keys, {done("b", "2")});
+  std::string second = merged_manifest(parse_manifest(first), keys, {done("a", "1"), done("c", "3")});
+  std::string other_way = merged_manifest(
+      parse_manifest(merged_manifest({}, keys, {done("c", "3"), done("a", "1")})), keys,
+      {done("b", "2")});
+  EXPECT_EQ(second, other_way);
+  EXPECT_EQ(parse_manifest(second)[0].id, "a");
+  EXPECT_EQ(parse_manifest(second)[2].id, "c");
+}
+
+TEST(ManifestTest, AFreshLineReplacesTheEarlierAndOthersStay) {
+  std::vector<ManifestLine> earlier = {done("old", "0"), done("a", "1")};
+  std::vector<ManifestLine> lines =
+      parse_manifest(merged_manifest(earlier, {"a"}, {done("a", "9")}));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].id, "a");
+  EXPECT_EQ(lines[0].sha256, "9");
+  EXPECT_EQ(lines[1].id, "old");
+}
+
+}  // namespace
+}  // namespace vantelorix

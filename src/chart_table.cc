@@ -1,0 +1,166 @@
+#include "chart_table.h"
+
+#include <memory>
+#include <string>
+
+#include "command_runner.h"
+#include "console.h"
+#include "dos_code.h"
+#include "error_exit.h"
+#include "file_system.h"
+#include "interrupt.h"
+#include "replacing_file.h"
+#include "run_pool.h"
+#include "transit/combination_pass.h"
+
+namespace vantelorix {
+
+namespace {
+
+// The table being written, replacing the target only once complete. An
+// interrupt removes the temporary table as long as there is one.
+class TableOutput {
+ public:
+  explicit TableOutput(bool own_slot) : own_slot_(own_slot) {}
+  ~TableOutput() {
+    if (!file || file->temp_path().empty()) return;
+    file->discard();
+    forget_cleanup();
+  }
+
+  void create(common::FileSystem* fs, const std::string& target) {
+    // Interrupted between the two steps, the run would leave its temporary
+    // table behind.
+    InterruptsHeld held;
+    CleanupRegistration registering;
+    file = std::make_unique<common::ReplacingFile>(fs, target);
+    if (file->open() != common::ReplacingFile::OpenResult::kOpen) {
+      throw ErrorExit(
+          "\nAn error occured when I tried to open the Vantelorix output file.\n"
+          "Please check filename and path.\n");
+    }
+    if (own_slot_) {
+      slot_ = claim_interrupt_cleanup_slot(file->temp_path());
+    } else {
+      set_interrupt_cleanup_path(file->temp_path());
+    }
+  }
+
+  // Committed, removed or to be kept: in no case is it the interrupt's to
+  // remove.
+  void forget_cleanup() {
+    if (!own_slot_) {
+      set_interrupt_cleanup_path("");
+    } else if (slot_ >= 0) {
+      release_interrupt_cleanup_slot(slot_);
+      slot_ = -1;
+    }
+  }
+
+  std::unique_ptr<common::ReplacingFile> file;
+
+ private:
+  bool own_slot_;
+  int slot_ = -1;
+};
+
+class ChartTable {
+ public:
+  ChartTable(const Settings& settings, const ChartTableEnv& env)
+      : s_(settings), env_(env), output_(env.own_interrupt_slot) {}
+
+  void write();
+
+ private:
+  void run_pass(int mode);
+  void finish_day(int mode);
+  void close_table();
+
+  const Settings& s_;
+  const ChartTableEnv& env_;
+  TransitTable table_;
+  TableOutput output_;
+  FinishedDay day_run_;
+  DayTransits day_;
+  std::string row_;
+};
+
+void ChartTable::write() {
+  output_.create(env_.fs, s_.vantelorix_output);
+  table_.combinations = selected_combinations(s_.tplanets, s_.aspects, s_.nplanets);
+  table_.smart_mode = s_.smart_mode == 1;
+  table_.threshold = s_.smart_mode_minimum_power;
+  if (table_.smart_mode) {
+    if (env_.pass_started) env_.pass_started(kPreScanMode);
+    run_pass(kPreScanMode);
+    conclude_pre_scan(table_.relevant, env_.console);
+  }
+  if (env_.pass_started) env_.pass_started(kRowMode);
+  row_.clear();
+  combine_aspects(kHeaderMode, &table_, s_.start, nullptr, &row_);
+  output_.file->write(row_);
+  run_pass(kRowMode);
+  close_table();
+}
+
+// The pool keeps the runs going; the listings come back in date order.
+void ChartTable::run_pass(int mode) {
+  const std::string& first_file = mode == kRowMode ? s_.astrolog_datfile : s_.input_data;
+  const std::string& second_file = mode == kRowMode ? s_.input_data : s_.astrolog_datfile;
+  RunPool pool(env_.runner, env_.fs, CalendarWalk{s_.start, s_.end, s_.interval}, env_.slots,
+               s_.astrolog_output, [&](const Date& date, const std::string& listing) {
+                 // A list, never one line split again: a path with blanks
+                 // stays one argument.
+                 return astrolog_arguments(s_.commandline, first_file, second_file, date,
+                                           listing);
+               });
+  while (pool.next(&day_run_)) {
+    finish_day(mode);
+    if (env_.day_done) env_.day_done();
+  }
+}
+
+void ChartTable::finish_day(int mode) {
+  if (!day_run_.start_error.empty()) {
+    throw ErrorExit("\nError: Could not start Astrolog: " + s_.commandline + "\n   " +
+                    day_run_.start_error +
+                    "\nPlease check astrolog_commandline= in the configuration file.\n");
+  }
+  if (!day_run_.has_listing) {
+    // The message below is the one users know; this line says what happened.
+    env_.console->print_error("vantelorix: the engine run for " + format_date(day_run_.date) +
+                              " left no readable listing at " + day_run_.listing_path + "; " +
+                              describe_end(day_run_.end) + "\n");
+    throw ErrorExit(
+        "\nAn error occured when I tried to open the Astrolog output file.\n"
+        "Please check filename and path.\n");
+  }
+  read_listing(day_run_.listing, &day_);
+  row_.clear();
+  combine_aspects(mode, &table_, day_run_.date, &day_, &row_);
+  if (mode == kRowMode) output_.file->write(row_);
+}
+
+void ChartTable::close_table() {
+  using Result = common::ReplacingFile::CommitResult;
+  std::string temp_path = output_.file->temp_path();
+  Result result = output_.file->commit();
+  output_.forget_cleanup();
+  if (result == Result::kWriteFailed) {
+    throw ErrorExit("Error: Could not close Vantelorix output file!");
+  }
+  if (result == Result::kRenameFailed) {
+    // The complete table is kept under its temporary name, not removed.
+    output_.file->keep();
+    throw ErrorExit("\nError: Could not replace the Vantelorix output file " +
+                    s_.vantelorix_output + ".\nThe complete table is in " + temp_path + "\n");
+  }
+}
+
+}  // namespace
+
+void write_chart_table(const Settings& settings, const ChartTableEnv& env) {
+  ChartTable(settings, env).write();
+}
+
+}  // namespace vantelorix

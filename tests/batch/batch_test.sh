@@ -1,0 +1,227 @@
+#!/usr/bin/env bash
+# vantelorix-batch end to end, with the engine built in: each form of chart
+# list against vantelorix run on each chart (identical tables), three shards
+# against one run, an interrupted batch resumed against an uninterrupted
+# one, bad lines and identifiers used twice, and the long table read back.
+# Usage: batch_test.sh BUILD_FOLDER SOURCE_FOLDER
+set -euo pipefail
+build=$(cd "$1" && pwd)
+source_dir=$(cd "$2" && pwd)
+vantelorix="$build/vantelorix"
+batch="$build/vantelorix-batch"
+work=$(mktemp -d)
+trap '[ -n "${KEEP_WORK:-}" ] || rm -rf "$work"' EXIT
+echo "work folder: $work"
+cd "$work"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# A template: everything but the chart. DAYS decides the range.
+template() {
+  local end=$1
+  cat <<VXC
+vantelorix_version_number= 0.91
+wait_after_errors= 0
+wait_after_end= 0
+astrolog_commandline= builtin
+input_data= not-used.dat
+astrolog_datfile= $source_dir/examples/demo-settings.dat
+astrolog_output= listing.txt
+vantelorix_output= not-used.csv
+smart_mode= 1
+smart_mode_power_threshold= 20.0
+natal_sun= 1
+natal_moo= 1
+natal_ven= 1
+natal_mar= 1
+natal_asc= 1
+transiting_sun= 1
+transiting_mar= 1
+transiting_jup= 1
+transiting_sat= 1
+Conjunction= 1
+Opposition= 1
+Square= 1
+time_interval= 1
+date_start= 1 1 2027
+date_end= $end
+VXC
+}
+template "1 3 2027" > short.vxc
+template "1 1 2028" > long.vxc
+
+cat > list.csv <<'CSV'
+id;name;date;time;zone;dst;longitude;latitude
+mira;"Mira Example";1988-03-14;07:45;+01:00;0;16E22;48N12
+joerg;"Jörg Müller; Sohn";14.3.1970;23:05:30;+01:00;1;8.6821;50.1109
+ny_1;New York;2001-09-30;12:00;-05:00;0;-74.006;40.7128
+delhi;"दिल्ली";1990-06-01;05:30;+05:30;0;77E13;28N37
+CSV
+cat > list.aaf <<'AAF'
+#: three records
+#A93:Ferber,Tobias,m,27.9.1970,11:04,Kandel/Pfalz,D
+#B93:*,49n05,8e11,1he,0
+#A93:Muster,Erika,f,1.8.1982,14:30,München,D
+#B93:2445183.020833,48n08,11e35,1he00,1
+#A93:Ort,*,e,17.5.1850,12:00,Marseille,F
+#B93:*,43n31,5e27,0e21:48,m
+AAF
+mkdir folder
+cp "$source_dir/examples/demo-chart.dat" folder/demo.dat
+printf '@0102\n/qb Jul 4 1976 10:00 DT 5:00 74W00 40N43\n/zi "Sam" "New York"\n' > folder/sam.as
+
+# The table vantelorix writes for the chart file, with the same template.
+single_table() {
+  local template=$1 chart=$2 out=$3
+  sed -e "s#^input_data=.*#input_data= \"$chart\"#" \
+    -e "s#^vantelorix_output=.*#vantelorix_output= \"$out\"#" "$template" > single.vxc
+  "$vantelorix" single.vxc > /dev/null || fail "vantelorix on $chart"
+}
+
+# Every chart done in the manifest has vantelorix's table.
+check_against_single_runs() {
+  local what=$1 template=$2 outdir=$3 chart_dir=$4
+  local count=0
+  while IFS=';' read -r id _ status _; do
+    [ "$status" = done ] || continue
+    single_table "$template" "$chart_dir/$id".* single.csv
+    cmp -s single.csv "$outdir/$id.csv" || fail "$what: $id differs from vantelorix's table"
+    count=$((count + 1))
+  done < <(tail -n +2 "$outdir/manifest.csv")
+  [ "$count" -ge 2 ] || fail "$what: only $count charts done"
+}
+
+# The manifest without the seconds, which differ from run to run.
+stable_manifest() { sed -E 's/;[0-9]+\.[0-9]{3};"/;"/' "$1/manifest.csv"; }
+
+# 1. Each form of chart list.
+"$batch" list.csv short.vxc "out csv" --jobs 2 > csv.out 2> csv.err || fail "csv: exit code $?"
+check_against_single_runs csv short.vxc "out csv" "out csv/charts"
+[ "$(grep -c ';done;' "out csv/manifest.csv")" = 4 ] || fail "csv: not four charts done"
+grep -q '^Succeeded: 4, skipped: 0, failed: 0$' csv.out || fail "csv: summary"
+"$batch" list.aaf short.vxc out-aaf > aaf.out 2>&1 || fail "aaf: exit code $?"
+check_against_single_runs aaf short.vxc out-aaf out-aaf/charts
+grep -q '^aaf-00002;"Erika Muster";done;' out-aaf/manifest.csv || fail "aaf: second record"
+"$batch" folder short.vxc out-folder --jobs 2 > folder.out 2>&1 || fail "folder: exit code $?"
+check_against_single_runs folder short.vxc out-folder folder
+[ ! -e out-folder/charts ] || fail "folder: chart files written though the folder has them"
+
+# An outside engine (transit-engine as a program), two processes at once:
+# the same tables as the engine inside.
+sed -e "s#^astrolog_commandline=.*#astrolog_commandline= $build/transit-engine#" short.vxc > outside.vxc
+"$batch" list.csv outside.vxc out-outside --jobs 2 > outside.out 2>&1 || fail "outside: exit code $?"
+for id in mira joerg ny_1 delhi; do
+  cmp -s "out csv/$id.csv" "out-outside/$id.csv" || fail "outside: table $id differs from builtin's"
+done
+
+# 2. Run again: every chart skipped, nothing written.
+before=$(stat -c %Y "out csv/mira.csv")
+"$batch" list.csv short.vxc "out csv" > again.out 2>&1 || fail "again: exit code $?"
+grep -q '^Succeeded: 0, skipped: 4, failed: 0$' again.out || fail "again: not all skipped"
+[ "$(stat -c %Y "out csv/mira.csv")" = "$before" ] || fail "again: a done table was written again"
+# A table changed since is computed again.
+echo "changed" >> "out csv/ny_1.csv"
+"$batch" list.csv short.vxc "out csv" > changed.out 2>&1 || fail "changed: exit code $?"
+grep -q '^Succeeded: 1, skipped: 3, failed: 0$' changed.out || fail "changed: not recomputed"
+
+# 3. Three shards, run at once on one OUTDIR, equal one run.
+for k in 3 1 2; do "$batch" list.csv short.vxc out-shards --shard "$k/3" > "shard$k.out" 2>&1 & done
+wait || true
+for id in mira joerg ny_1 delhi; do
+  cmp -s "out csv/$id.csv" "out-shards/$id.csv" || fail "shards: table $id"
+  cmp -s "out csv/charts/$id.dat" "out-shards/charts/$id.dat" || fail "shards: chart file $id"
+done
+diff <(stable_manifest "out csv") <(stable_manifest out-shards) > /dev/null || fail "shards: manifest"
+
+# 4. Interrupted, then resumed, equals uninterrupted.
+for i in 1 2 3; do sed -n 2,5p list.csv | sed "s/^\([a-z_0-9]*\);/\1$i;/"; done > more.body
+{ head -1 list.csv; cat more.body; } > more.csv
+"$batch" more.csv long.vxc out-whole --jobs 2 > /dev/null 2>&1 || fail "whole: exit code $?"
+for signal in INT TERM; do
+  rm -rf out-cut
+  "$batch" more.csv long.vxc out-cut --jobs 2 > cut.out 2>&1 &
+  pid=$!
+  # Stopped while charts are being computed: after the first table is there.
+  for _ in $(seq 1 200); do
+    compgen -G "out-cut/*.csv" > /dev/null && break
+    sleep 0.05
+  done
+  kill -"$signal" "$pid"
+  code=0
+  wait "$pid" || code=$?
+  case "$signal:$code" in
+    INT:130 | TERM:143) ;;
+    *) echo "note: $signal gave exit code $code (the batch may have ended first)" ;;
+  esac
+  leftovers=$(find out-cut -name '*.tmp-*' | wc -l)
+  [ "$leftovers" = 0 ] || fail "$signal: $leftovers temporary files left"
+  for table in out-cut/*.csv; do
+    name=$(basename "$table")
+    [ "$name" = manifest.csv ] && continue
+    cmp -s "$table" "out-whole/$name" || fail "$signal: partial table $name"
+  done
+  "$batch" more.csv long.vxc out-cut --jobs 2 > resumed.out 2>&1 || fail "$signal: resumed exit code"
+  diff -r -x manifest.csv out-whole out-cut > /dev/null || fail "$signal: resumed OUTDIR differs"
+  diff <(stable_manifest out-whole) <(stable_manifest out-cut) > /dev/null ||
+    fail "$signal: resumed manifest differs"
+done
+
+# 5. Bad lines: explained, recorded, the others still run, exit code 1.
+cat > bad.csv <<'CSV'
+id,name,date,time,zone,dst,longitude,latitude
+good,Good,2000-01-01,12:00,+01:00,0,10,50
+nodate,No Date,2001-02-30,12:00,+01:00,0,10,50
+north,Too North,2001-02-03,12:00,+01:00,0,10,91
+far,Far Zone,2001-02-03,12:00,+15:00,0,10,50
+short,Short,2001-02-03,12:00,+01:00,0,10
+CSV
+code=0
+"$batch" bad.csv short.vxc out-bad > bad.out 2> bad.err || code=$?
+[ "$code" = 1 ] || fail "bad: exit code $code"
+for expected in "bad.csv:3: date '2001-02-30' does not exist" \
+  "bad.csv:4: latitude '91' is beyond 90 degrees" \
+  "bad.csv:5: zone '+15:00' is beyond 14 hours from UT" \
+  "bad.csv:6: missing field: 7 of 8 fields"; do
+  grep -qF "vantelorix-batch: $expected" bad.err || fail "bad: stderr lacks: $expected"
+  grep -qF "failed;0;0;;0.000;\"$expected\"" out-bad/manifest.csv || fail "bad: manifest lacks: $expected"
+done
+grep -q '^Succeeded: 1, skipped: 0, failed: 4$' bad.out || fail "bad: summary"
+[ -f out-bad/good.csv ] || fail "bad: the good chart was not computed"
+
+# 6. An identifier used twice: an error before any work.
+{ cat list.csv; echo "MIRA;Again;1988-03-14;07:45;+01:00;0;16E22;48N12"; } > twice.csv
+code=0
+"$batch" twice.csv short.vxc out-twice > /dev/null 2> twice.err || code=$?
+[ "$code" = 2 ] || fail "twice: exit code $code"
+grep -q "identifier 'MIRA' is used twice: twice.csv:2 and twice.csv:6" twice.err || fail "twice: message"
+[ ! -e out-twice ] || fail "twice: work was done"
+
+# 7. The long table read back: every power above zero of every table, once.
+"$batch" list.csv short.vxc "out csv" --merge long.csv > merge.out 2>&1 || fail "merge: exit code"
+python3 - "out csv" long.csv <<'PY' || fail "merge: read back"
+import csv, sys
+outdir, long_path = sys.argv[1], sys.argv[2]
+with open(long_path, newline="", encoding="utf-8") as f:
+    rows = list(csv.reader(f, delimiter=";"))
+assert rows[0] == ["chart", "date", "transit", "power"], rows[0]
+got = {(r[0], r[1], r[2]): r[3] for r in rows[1:]}
+assert len(got) == len(rows) - 1, "a line twice"
+expected = {}
+for chart in ["mira", "joerg", "ny_1", "delhi"]:
+    with open(f"{outdir}/{chart}.csv", encoding="utf-8") as f:
+        lines = [l.rstrip("\n").split(";")[:-1] for l in f]
+    titles = [t.strip('"') for t in lines[0][1:]]
+    for row in lines[1:]:
+        d, m, y = row[0].split(".")
+        for title, cell in zip(titles, row[1:]):
+            if float(cell.replace(",", ".")) > 0:
+                expected[(chart, f"{int(y):04d}-{int(m):02d}-{int(d):02d}", title)] = cell.replace(",", ".")
+assert got == expected, (len(got), len(expected))
+assert len(got) > 10
+PY
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures failures"
+  exit 1
+fi
+echo "all batch checks passed"
