@@ -124,7 +124,7 @@ std::vector<std::vector<std::string>> floor_commands(const Settings& s) {
       advance_by_interval(&date, s.end, s.interval);
     }
   };
-  if (s.smart_mode == 1) pass(s.input_data, s.astrolog_datfile);
+  if (s.smart_mode == 1) pass(s.astrolog_datfile, s.input_data);
   pass(s.astrolog_datfile, s.input_data);
   return commands;
 }

@@ -105,8 +105,11 @@ void ChartTable::write() {
 
 // The pool keeps the runs going; the listings come back in date order.
 void ChartTable::run_pass(int mode) {
-  const std::string& first_file = mode == kRowMode ? s_.astrolog_datfile : s_.input_data;
-  const std::string& second_file = mode == kRowMode ? s_.input_data : s_.astrolog_datfile;
+  // Both passes name the settings file first: its -z and -z0 would
+  // otherwise shift the chart read before it, and the pre-scan would choose
+  // columns for another chart than the table's.
+  const std::string& first_file = s_.astrolog_datfile;
+  const std::string& second_file = s_.input_data;
   RunPool pool(env_.runner, env_.fs, CalendarWalk{s_.start, s_.end, s_.interval}, env_.slots,
                s_.astrolog_output, [&](const Date& date, const std::string& listing) {
                  // A list, never one line split again: a path with blanks

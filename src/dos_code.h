@@ -37,8 +37,8 @@ struct RunEnv {
 /// Runs the program with its command line; returns the exit code.
 int vantelorix_main(int argc, const char* const* argv, const RunEnv& env);
 
-/// The program and arguments of a sampled day's run. The pre-scan pass
-/// names the input data first, the table pass the Astrolog data file first.
+/// The program and arguments of a sampled day's run. Both passes name the
+/// Astrolog data file first and the chart second, so both see the same chart.
 std::vector<std::string> astrolog_arguments(const std::string& commandline,
                                             const std::string& first_file,
                                             const std::string& second_file, const Date& date,

@@ -225,14 +225,14 @@ TEST(DosCodeTest, ParallelRunsChangeNothingTheUserSees) {
       expected_table = run.fs.files["t.csv"];
       expected_console = console;
       EXPECT_EQ(run.runner.command_lines.front(),
-                "engine -i chart.dat -i astrolog.dat -T 12 25 2000 -R -os out.txt");
+                "engine -i astrolog.dat -i chart.dat -T 12 25 2000 -R -os out.txt");
       continue;
     }
     EXPECT_EQ(run.fs.files["t.csv"], expected_table) << n;
     EXPECT_EQ(console, expected_console) << n;
     EXPECT_EQ(run.runner.command_lines.size(), 30u) << n;
     EXPECT_EQ(run.runner.command_lines[1],
-              "engine -i chart.dat -i astrolog.dat -T 12 26 2000 -R -os out-2.txt")
+              "engine -i astrolog.dat -i chart.dat -T 12 26 2000 -R -os out-2.txt")
         << n;
   }
   EXPECT_EQ(expected_table.substr(0, 80),
