@@ -3,8 +3,8 @@
 # from the demo chart: the events agree with every cell of the table, the
 # outputs hold the exact windows (those between sampled days marked), the
 # calendar reads back in python3-icalendar with the same UIDs when made
-# again, the startup settings of an outside program's folder are taken, and
-# a configuration that does not fit the table replaces no output.
+# again, and the startup settings of an outside program's folder are taken.
+# (A configuration that does not fit the table: cases under tests/cases/.)
 #   events_e2e_test.sh VANTELORIX TRANSIT_ENGINE VANTELORIX_REPORT SOURCE_DIR WORK_DIR
 set -euo pipefail
 vantelorix=$1
@@ -89,24 +89,4 @@ if grep -q ' Tri ' outside-events.csv; then
   exit 1
 fi
 
-check "a configuration that does not fit replaces nothing"
-cp r.html r.keep; cp e.csv e.keep; cp e.ics ics.keep
-expect_refusal() {  # CONFIG EXPECTED_MESSAGE
-  if "$report" table.csv --config "$1" -o r.html --events e.csv --ics e.ics 2> err.txt; then
-    echo "accepted $1"
-    exit 1
-  fi
-  grep -qF -- "$2" err.txt || { echo "expected: $2"; cat err.txt; exit 1; }
-  cmp r.html r.keep && cmp e.csv e.keep && cmp e.ics ics.keep
-  if ls | grep -q '\.tmp'; then echo "a temporary file left"; exit 1; fi
-}
-expect_refusal missing.vxc "vantelorix-report: cannot read the configuration missing.vxc; no report written"
-sed 's#^input_data= .*#input_data= nowhere.dat#' run.vxc > bad-chart.vxc
-expect_refusal bad-chart.vxc "vantelorix-report: bad-chart.vxc:$(grep -n '^input_data=' run.vxc | cut -d: -f1): cannot read the chart nowhere.dat; no report written"
-grep -v '^input_data=' run.vxc > no-chart.vxc
-expect_refusal no-chart.vxc "vantelorix-report: no-chart.vxc: names no chart (no input_data= line); no report written"
-sed 's#^Square= 1#Square= 0#' run.vxc > other.vxc
-expect_refusal other.vxc 'is not one that other.vxc selects; no report written'
-sed 's#^date_start= .*#date_start= 2 1 2027#' run.vxc > later.vxc
-expect_refusal later.vxc "vantelorix-report: table.csv:2: 1.1.2027 is before the first date of later.vxc:$(grep -n '^date_start=' run.vxc | cut -d: -f1) (2.1.2027); no report written"
 echo "events_e2e_test: passed"

@@ -43,7 +43,7 @@ TEST_F(CaseRunner, SpoiltCaseFailsClearly) {
        [](const std::string& f) { fs::remove(f + "/expected/stdout"); }, "missing expected/stdout"},
       {"misspelt expected file",
        [](const std::string& f) { fs::rename(f + "/expected/exit_code", f + "/expected/exitcode"); },
-       "unknown entry expected/exitcode (known: stdout, stderr, exit_code, tree, files/)"},
+       "unknown entry expected/exitcode (known: stdout, stderr, exit_code, tree, files/, unchecked, mask)"},
       {"no expected folder", [](const std::string& f) { fs::remove_all(f + "/expected"); },
        "missing folder expected/"},
       {"other console text",
@@ -80,6 +80,9 @@ TEST_F(CaseRunner, SpoiltCaseFailsClearly) {
       {"expected file the run does not leave",
        [](const std::string& f) { write_whole_file(f + "/expected/files/extra.txt", "x\n"); },
        "expected/files/extra.txt: the run left no extra.txt"},
+      {"unknown program",
+       [](const std::string& f) { write_whole_file(f + "/program", "astrolog\n"); },
+       "unknown program 'astrolog' in the file program"},
       {"file missing from the tree",
        [](const std::string& f) {
          write_whole_file(f + "/expected/tree", "astrolog.dat\nchart.dat\nengine\n");
@@ -107,6 +110,22 @@ TEST_F(CaseRunner, ConsoleTextsGetTheVersionFilledIn) {
   const std::string v = common::kVersion;
   EXPECT_EQ(expected_console_text(dir.file("stdout")),
             v + "\nVANTELORIX " + v + " " + v + "\n@VERSION");
+}
+
+// What changes from run to run is masked in what the run gave, or a file
+// is only required to be there.
+TEST_F(CaseRunner, MaskedAndUncheckedPartsPass) {
+  std::string folder = copy_of("smart_mode_run");
+  write_whole_file(folder + "/expected/files/out.txt",
+                   "  1: trans    Mars (Aqu) Con natal (Cap) Moon      - app *' - *\n");
+  write_whole_file(folder + "/expected/mask", "power: +[0-9.]+\n[0-9]+:[0-9]+\n");
+  fs::remove(folder + "/expected/files/table.csv");
+  write_whole_file(folder + "/expected/unchecked", "table.csv\n");
+  for (const std::string& problem : check_case(folder)) ADD_FAILURE() << problem;
+  // The mask is applied to what the run gave, not to what is expected.
+  write_whole_file(folder + "/expected/files/out.txt",
+                   "  1: trans    Mars (Aqu) Con natal (Cap) Moon      - app 0:32' - *\n");
+  EXPECT_FALSE(check_case(folder).empty());
 }
 
 TEST_F(CaseRunner, ArgumentsAndInputComeFromTheirFiles) {

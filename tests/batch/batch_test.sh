@@ -2,7 +2,8 @@
 # vantelorix-batch end to end, with the engine built in: each form of chart
 # list against vantelorix run on each chart (identical tables), three shards
 # against one run, an interrupted batch resumed against an uninterrupted
-# one, bad lines and identifiers used twice, and the long table read back.
+# one, and the long table read back. (Bad lines and identifiers used twice
+# are cases under tests/cases/.)
 # Usage: batch_test.sh BUILD_FOLDER SOURCE_FOLDER
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -165,36 +166,6 @@ for signal in INT TERM; do
   diff <(stable_manifest out-whole) <(stable_manifest out-cut) > /dev/null ||
     fail "$signal: resumed manifest differs"
 done
-
-# 5. Bad lines: explained, recorded, the others still run, exit code 1.
-cat > bad.csv <<'CSV'
-id,name,date,time,zone,dst,longitude,latitude
-good,Good,2000-01-01,12:00,+01:00,0,10,50
-nodate,No Date,2001-02-30,12:00,+01:00,0,10,50
-north,Too North,2001-02-03,12:00,+01:00,0,10,91
-far,Far Zone,2001-02-03,12:00,+15:00,0,10,50
-short,Short,2001-02-03,12:00,+01:00,0,10
-CSV
-code=0
-"$batch" bad.csv short.vxc out-bad > bad.out 2> bad.err || code=$?
-[ "$code" = 1 ] || fail "bad: exit code $code"
-for expected in "bad.csv:3: date '2001-02-30' does not exist" \
-  "bad.csv:4: latitude '91' is beyond 90 degrees" \
-  "bad.csv:5: zone '+15:00' is beyond 14 hours from UT" \
-  "bad.csv:6: missing field: 7 of 8 fields"; do
-  grep -qF "vantelorix-batch: $expected" bad.err || fail "bad: stderr lacks: $expected"
-  grep -qF "failed;0;0;;0.000;\"$expected\"" out-bad/manifest.csv || fail "bad: manifest lacks: $expected"
-done
-grep -q '^Succeeded: 1, skipped: 0, failed: 4$' bad.out || fail "bad: summary"
-[ -f out-bad/good.csv ] || fail "bad: the good chart was not computed"
-
-# 6. An identifier used twice: an error before any work.
-{ cat list.csv; echo "MIRA;Again;1988-03-14;07:45;+01:00;0;16E22;48N12"; } > twice.csv
-code=0
-"$batch" twice.csv short.vxc out-twice > /dev/null 2> twice.err || code=$?
-[ "$code" = 2 ] || fail "twice: exit code $code"
-grep -q "identifier 'MIRA' is used twice: twice.csv:2 and twice.csv:6" twice.err || fail "twice: message"
-[ ! -e out-twice ] || fail "twice: work was done"
 
 # 7. The long table read back: every power above zero of every table, once.
 "$batch" list.csv short.vxc "out csv" --merge long.csv > merge.out 2>&1 || fail "merge: exit code"
