@@ -1,6 +1,6 @@
 #include "bodies.h"
 
-namespace vantelorix {
+namespace common {
 
 namespace {
 
@@ -43,4 +43,4 @@ int body_row(std::string_view word) { return find_code(kBodies, kBodyCount, word
 
 int aspect_row(std::string_view word) { return find_code(kAspects, kAspectCount, word); }
 
-}  // namespace vantelorix
+}  // namespace common

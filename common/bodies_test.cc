@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vantelorix {
+namespace common {
 
 namespace {
 
@@ -47,4 +47,4 @@ TEST(BodiesTest, CodeLookup) {
 
 }  // namespace
 
-}  // namespace vantelorix
+}  // namespace common
