@@ -70,6 +70,9 @@ struct Combination {
 std::vector<Combination> selected_combinations(uint32_t tplanets, uint32_t aspects,
                                                uint32_t nplanets);
 
+/// Whether the masks select all three of `c`'s codes.
+bool is_selected(const Combination& c, uint32_t tplanets, uint32_t aspects, uint32_t nplanets);
+
 /// The row whose code equals the first three characters of `word`, or -1.
 /// Shorter words match nothing.
 int body_row(std::string_view word);

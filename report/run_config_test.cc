@@ -44,8 +44,8 @@ TEST_F(RunConfigTest, ReadsTheTablePassFilesAsVantelorixDoes) {
   std::string error;
   std::optional<RunConfig> config = read_run_config(path("run.vxc"), &fs_, &error);
   ASSERT_TRUE(config) << error;
-  EXPECT_EQ(config->engine_args(), (std::vector<std::string>{"-i", path("settings.dat"), "-i",
-                                                             path("chart.dat"), "-R"}));
+  EXPECT_EQ(config->table_pass.settings_file, path("settings.dat"));
+  EXPECT_EQ(config->table_pass.chart, path("chart.dat"));
   EXPECT_EQ(config->program, path("astrolog"));
   EXPECT_EQ(config->start_line, 6u);
   EXPECT_EQ(config->end_line, 7u);
