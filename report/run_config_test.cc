@@ -65,6 +65,13 @@ TEST_F(RunConfigTest, NamesTheLineOfAFileThatCannotBeRead) {
        path("run.vxc") + ": names no settings file (no astrolog_datfile= line)"},
       {"input_data= " + path("chart.dat") + "\nastrolog_datfile= " + path("settings.dat") + "\n",
        path("run.vxc") + ": names no program (no astrolog_commandline= line)"},
+      // The line that named the file, though an earlier line holds its name.
+      {"astrolog_commandline= builtin\ninput_data= " + path("chart.dat") +
+           "\ninput_data= " + path("chart") + "\n",
+       path("run.vxc") + ":3: cannot read the chart " + path("chart")},
+      // A key without a value keeps the empty path, which names no file.
+      {"astrolog_commandline=\ninput_data= " + path("chart.dat") + "\n",
+       path("run.vxc") + ": cannot read a file it names"},
   };
   for (const Case& c : cases) {
     write("run.vxc", c.text);
