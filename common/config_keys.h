@@ -115,6 +115,14 @@ inline constexpr ConfigKey kConfigKeys[] = {
 };
 constexpr int kConfigKeyCount = sizeof(kConfigKeys) / sizeof(kConfigKeys[0]);
 
+/// The key of a setting that one key sets (all but the selections).
+constexpr const char* config_key_name(ConfigSetting setting) {
+  for (const ConfigKey& key : kConfigKeys) {
+    if (key.setting == setting) return key.key;
+  }
+  return "";
+}
+
 /// The row of `key` in kConfigKeys.
 constexpr int config_key_row(const ConfigKey& key) { return static_cast<int>(&key - kConfigKeys); }
 

@@ -13,14 +13,13 @@ using common::ConfigSetting;
 // The files the run checked as it read their lines, in this order.
 struct FileKey {
   ConfigSetting setting;
-  const char* key;
   const char* what;
 };
 
 const FileKey kFileKeys[] = {
-    {ConfigSetting::kProgram, "astrolog_commandline=", "program"},
-    {ConfigSetting::kChart, "input_data=", "chart"},
-    {ConfigSetting::kSettingsFile, "astrolog_datfile=", "settings file"},
+    {ConfigSetting::kProgram, "program"},
+    {ConfigSetting::kChart, "chart"},
+    {ConfigSetting::kSettingsFile, "settings file"},
 };
 
 const FileKey* file_key(ConfigSetting setting) {
@@ -108,8 +107,8 @@ std::optional<RunConfig> read_run_config(const std::string& path, common::FileSy
   for (const FileKey& key : kFileKeys) {
     if (file_value(&config, key.setting)->empty()) {
       *error = common::ConfigError{path, 0,
-                                   std::string("names no ") + key.what + " (no " + key.key +
-                                       " line)"}
+                                   std::string("names no ") + key.what + " (no " +
+                                       common::config_key_name(key.setting) + " line)"}
                    .text();
       return std::nullopt;
     }
