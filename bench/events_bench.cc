@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
   long events = 0;
   auto start = std::chrono::steady_clock::now();
   transit_engine::EventSearchResult result = transit_engine::find_transit_events(
-      {"-i", argv[3], "-i", argv[4], "-R"}, context, span, wanted,
+      common::TablePass{argv[3], argv[4]}, context, span, wanted,
       [&](const transit_engine::TransitEvent&) { ++events; });
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (result.exit_code != 0) {

@@ -35,7 +35,7 @@ std::string hundred_line_listing() {
 
 TransitTable all_combinations(bool smart) {
   TransitTable table;
-  table.combinations = selected_combinations(0x3FD, 0x1F, 0xA3FF);
+  table.combinations = common::selected_combinations(0x3FD, 0x1F, 0xA3FF);
   table.smart_mode = smart;
   table.threshold = 1e30f;  // nothing joins the list: every day searches all 540
   return table;
@@ -59,7 +59,7 @@ void BM_CombinationPassRow(benchmark::State& state) {
   std::string row;
   for (auto _ : state) {
     row.clear();
-    combine_aspects(kRowMode, &table, Date{1, 1, 2027}, &day, &row);
+    write_day_row(table, Date{1, 1, 2027}, day, &row);
     benchmark::DoNotOptimize(row.data());
   }
 }
@@ -70,9 +70,8 @@ void BM_CombinationPassPreScan(benchmark::State& state) {
   DayTransits day;
   read_listing(text, &day);
   TransitTable table = all_combinations(true);
-  std::string out;
   for (auto _ : state) {
-    combine_aspects(kPreScanMode, &table, Date{1, 1, 2027}, &day, &out);
+    pre_scan_day(&table, day);
     benchmark::DoNotOptimize(table.relevant.size());
   }
 }
@@ -87,7 +86,7 @@ void BM_DayOfTablePass(benchmark::State& state) {
   for (auto _ : state) {
     read_listing(text, &day);
     row.clear();
-    combine_aspects(kRowMode, &table, Date{1, 1, 2027}, &day, &row);
+    write_day_row(table, Date{1, 1, 2027}, day, &row);
     benchmark::DoNotOptimize(row.data());
   }
 }

@@ -34,7 +34,7 @@
 #include "command_runner.h"
 #include "config.h"
 #include "console.h"
-#include "dos_code.h"
+#include "chart_table.h"
 #include "file_system.h"
 
 extern char** environ;
@@ -116,16 +116,15 @@ Timed time_vantelorix(const std::string& binary, const std::string& config) {
 // The same command lines vantelorix runs, back to back.
 std::vector<std::vector<std::string>> floor_commands(const Settings& s) {
   std::vector<std::vector<std::string>> commands;
-  auto pass = [&](const std::string& first, const std::string& second) {
+  auto pass = [&] {
     Date date = s.start;
     while (!end_reached(date, s.end)) {
-      commands.push_back(
-          astrolog_arguments(s.commandline, first, second, date, s.astrolog_output));
+      commands.push_back(table_pass_command(s, date, s.astrolog_output));
       advance_by_interval(&date, s.end, s.interval);
     }
   };
-  if (s.smart_mode == 1) pass(s.astrolog_datfile, s.input_data);
-  pass(s.astrolog_datfile, s.input_data);
+  if (s.smart_mode == 1) pass();
+  pass();
   return commands;
 }
 

@@ -300,13 +300,12 @@ void hand_on(std::vector<TransitEvent>* found, std::int64_t limit, const EventSi
   found->erase(found->begin(), found->begin() + static_cast<std::ptrdiff_t>(handed));
 }
 
-// The table pass has -T after the switch files and before a final -R.
-RunRequest request_for_day(std::vector<std::string> args, int month, int day, int year,
+// The moment of 0:00 of a day, as the table pass's run for that day reads it.
+RunRequest request_for_day(const common::TablePass& pass, int month, int day, int year,
                            EngineContext& context, std::vector<std::string>* warnings) {
-  auto at = args.end();
-  if (!args.empty() && args.back() == "-R") --at;
-  args.insert(at, {"-T", std::to_string(month), std::to_string(day), std::to_string(year)});
-  return read_run_request(args, context, warnings);
+  common::Date date{static_cast<std::uint32_t>(day), static_cast<std::uint32_t>(month),
+                    static_cast<std::uint32_t>(year)};
+  return read_run_request(common::table_pass_arguments(pass, date), context, warnings);
 }
 
 double transit_jd(const RunRequest& request) {
@@ -348,17 +347,17 @@ const char* event_word(EventKind kind) {
   return "?";
 }
 
-EventSearchResult find_transit_events(const std::vector<std::string>& args,
+EventSearchResult find_transit_events(const common::TablePass& pass,
                                       EngineContext& context, const EventSpan& span,
                                       const std::vector<WantedTransit>& wanted,
                                       const EventSink& sink) {
   EventSearchResult result;
   try {
-    RunRequest request = request_for_day(args, span.first_month, span.first_day,
+    RunRequest request = request_for_day(pass, span.first_month, span.first_day,
                                          span.first_year, context, &result.warnings);
     std::vector<std::string> ignored;
     RunRequest end_request =
-        request_for_day(args, span.end_month, span.end_day, span.end_year, context, &ignored);
+        request_for_day(pass, span.end_month, span.end_day, span.end_year, context, &ignored);
     const Settings& settings = request.settings;
     const ChartInfo& transit = *request.transit;
     result.local_offset_hours = effective_dst(transit.dst) - transit.zone;
@@ -400,12 +399,12 @@ EventSearchResult find_transit_events(const std::vector<std::string>& args,
   return result;
 }
 
-EventSearchResult find_transit_events(const std::vector<std::string>& args,
+EventSearchResult find_transit_events(const common::TablePass& pass,
                                       EngineContext& context, const EventSpan& span,
                                       const std::vector<WantedTransit>& wanted) {
   std::vector<TransitEvent> events;
   EventSearchResult result = find_transit_events(
-      args, context, span, wanted, [&](const TransitEvent& e) { events.push_back(e); });
+      pass, context, span, wanted, [&](const TransitEvent& e) { events.push_back(e); });
   if (result.exit_code == 0) result.events = std::move(events);
   return result;
 }

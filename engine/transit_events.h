@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine.h"
+#include "table_pass.h"
 
 namespace transit_engine {
 
@@ -69,12 +70,11 @@ struct EventSearchResult {
   std::vector<TransitEvent> events;
 };
 
-/// `args` are the engine arguments of the table pass without -T and -os,
-/// e.g. {"-i", "settings.dat", "-i", "chart.dat", "-R"}; -T goes where the
-/// table pass has it, after the files and before a final -R. A wanted
-/// transit the settings never list (object or aspect off) has no events;
-/// an unknown code is an error (exit code 1).
-EventSearchResult find_transit_events(const std::vector<std::string>& args,
+/// `pass` names the table pass's files; each moment is read with the table
+/// pass's own arguments for its day (table_pass.h). A wanted transit the
+/// settings never list (object or aspect off) has no events; an unknown
+/// code is an error (exit code 1).
+EventSearchResult find_transit_events(const common::TablePass& pass,
                                       EngineContext& context, const EventSpan& span,
                                       const std::vector<WantedTransit>& wanted);
 
@@ -83,7 +83,7 @@ EventSearchResult find_transit_events(const std::vector<std::string>& args,
 /// events, whatever the span's length. After an error (exit code 1) some
 /// events may have been handed on already.
 using EventSink = std::function<void(const TransitEvent&)>;
-EventSearchResult find_transit_events(const std::vector<std::string>& args,
+EventSearchResult find_transit_events(const common::TablePass& pass,
                                       EngineContext& context, const EventSpan& span,
                                       const std::vector<WantedTransit>& wanted,
                                       const EventSink& sink);

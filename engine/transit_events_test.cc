@@ -48,8 +48,8 @@ std::optional<std::string> read_file(const std::string& path) {
   return found->second;
 }
 
-std::vector<std::string> table_args(const std::string& settings, const std::string& chart) {
-  return {"-i", settings, "-i", chart, "-R"};
+common::TablePass table_args(const std::string& settings, const std::string& chart) {
+  return {settings, chart};
 }
 
 std::vector<WantedTransit> every_combination(const std::vector<std::string>& moving,
@@ -240,7 +240,7 @@ struct Outcome {
 
 Outcome run_scenario(const Scenario& scenario) {
   EngineContext context(SwitchFiles{read_file, ""}, {});
-  std::vector<std::string> args = table_args(scenario.settings, scenario.chart);
+  common::TablePass args = table_args(scenario.settings, scenario.chart);
   Outcome outcome;
   outcome.search = find_transit_events(args, context, scenario.span, scenario.wanted);
 
@@ -525,7 +525,7 @@ TEST(TransitEvents, EveryDailyListingAgreesWithTheWindows) {
 
 TEST(TransitEvents, UnknownCodesAreErrorsObjectsNeverListedHaveNoEvents) {
   EngineContext context(SwitchFiles{read_file, ""}, {});
-  std::vector<std::string> args = table_args("demo-settings.dat", "demo-chart.dat");
+  common::TablePass args = table_args("demo-settings.dat", "demo-chart.dat");
   EventSpan year{1, 1, 2027, 1, 1, 2028};
   struct Case {
     WantedTransit wanted;

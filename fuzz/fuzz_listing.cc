@@ -26,7 +26,7 @@ bool inside(std::string_view part, std::string_view whole) {
 // The layout read one character at a time, as the reader once did.
 bool reference_scan(std::string_view line, ListingLine* out) {
   line = line.substr(0, line.find('\0'));
-  TextCursor cursor{line};
+  common::TextCursor cursor{line};
   int32_t rank = 0;
   if (!cursor.integer(&rank)) return false;
   std::string_view words[13];
@@ -38,7 +38,7 @@ bool reference_scan(std::string_view line, ListingLine* out) {
                                  std::string_view::npos) {
     ++cursor.pos;
   }
-  if (scan_float(&cursor, &out->power) != NumberScan::kOk) return false;
+  if (common::scan_float(&cursor, &out->power) != common::NumberScan::kOk) return false;
   out->transiting = words[3];
   out->aspect = words[5];
   out->natal = words[8];
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
   DayTransits day;
   read_listing(text, &day);
-  for (int i = 0; i < kCombinationSlots; ++i) {
+  for (int i = 0; i < common::kCombinationSlots; ++i) {
     const TransitReading& r = day.at(i);
     if (!r.present) continue;
     if (!std::isfinite(r.first_power) || r.max_power < r.first_power) abort();

@@ -8,7 +8,7 @@ EventSearch engine_event_search() {
   return [](const EventQuery& query) {
     std::unique_ptr<transit_engine::EngineContext> context = transit_engine::program_context(
         startup_folder(query.program, transit_engine::running_program_folder()));
-    return transit_engine::find_transit_events(query.args, *context, query.span, query.wanted);
+    return transit_engine::find_transit_events(query.pass, *context, query.span, query.wanted);
   };
 }
 

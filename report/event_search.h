@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "table_pass.h"
 #include "transit_events.h"
 
 namespace report {
 
 struct EventQuery {
-  std::vector<std::string> args;  // the table pass's engine arguments without -T and -os
-  std::string program;            // astrolog_commandline=, "builtin" or a program's path
+  common::TablePass pass;  // the table pass's files
+  std::string program;     // astrolog_commandline=, "builtin" or a program's path
   transit_engine::EventSpan span;
   std::vector<transit_engine::WantedTransit> wanted;
 };

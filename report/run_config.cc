@@ -1,71 +1,91 @@
 #include "run_config.h"
 
-#include <string_view>
-
-#include "bodies.h"
-#include "builtin_runner.h"
-#include "config.h"
-#include "console.h"
-#include "error_exit.h"
-#include "text_lines.h"
+#include "builtin_program.h"
+#include "column_title.h"
+#include "config_text.h"
 
 namespace report {
 
 namespace {
 
-// The lines of the configuration that hold `key`, as the reader finds keys
-// (anywhere in a line; comment lines and lines too short passed over).
-std::vector<std::uint32_t> lines_with(std::string_view text, std::string_view key) {
-  std::vector<std::uint32_t> found;
-  common::TextLines lines(text);
-  common::TextLine line;
-  std::uint32_t number = 0;
-  while (lines.next(&line)) {
-    ++number;
-    std::string_view t = line.text.substr(0, line.text.find('\0'));
-    if (t.size() + (line.ended ? 1 : 0) < 2 || t[0] == '#') continue;
-    if (t.find(key) != std::string_view::npos) found.push_back(number);
-  }
-  return found;
-}
+using common::ConfigSetting;
 
-// The line that gave `key` the value `value`: the reader stops at the first
-// value it cannot use, so the first line holding both.
-std::string where(const std::string& path, std::string_view text, std::string_view key,
-                  const std::string& value) {
-  common::TextLines lines(text);
-  common::TextLine line;
-  std::uint32_t number = 0;
-  for (std::uint32_t wanted : lines_with(text, key)) {
-    while (number < wanted && lines.next(&line)) ++number;
-    if (line.text.find(value) != std::string_view::npos) {
-      return path + ":" + std::to_string(wanted);
-    }
-  }
-  return path;
-}
-
+// The files the run checked as it read their lines, in this order.
 struct FileKey {
-  const char* key;
-  std::string vantelorix::Settings::*value;
+  ConfigSetting setting;
   const char* what;
 };
 
 const FileKey kFileKeys[] = {
-    {"astrolog_commandline=", &vantelorix::Settings::commandline, "the program"},
-    {"input_data=", &vantelorix::Settings::input_data, "the chart"},
-    {"astrolog_datfile=", &vantelorix::Settings::astrolog_datfile, "the settings file"},
+    {ConfigSetting::kProgram, "program"},
+    {ConfigSetting::kChart, "chart"},
+    {ConfigSetting::kSettingsFile, "settings file"},
 };
+
+const FileKey* file_key(ConfigSetting setting) {
+  for (const FileKey& key : kFileKeys) {
+    if (key.setting == setting) return &key;
+  }
+  return nullptr;
+}
+
+std::string* file_value(RunConfig* config, ConfigSetting setting) {
+  switch (setting) {
+    case ConfigSetting::kProgram: return &config->program;
+    case ConfigSetting::kChart: return &config->table_pass.chart;
+    default: return &config->table_pass.settings_file;
+  }
+}
+
+std::uint32_t* mask_of(RunConfig* config, ConfigSetting setting) {
+  switch (setting) {
+    case ConfigSetting::kNatalPoint: return &config->nplanets;
+    case ConfigSetting::kTransitingBody: return &config->tplanets;
+    default: return &config->aspects;
+  }
+}
+
+void take_date(const common::ConfigEntry& entry, common::Date* date) {
+  std::uint32_t* parts[] = {&date->day, &date->month, &date->year};
+  for (int i = 0; i < entry.values; ++i) *parts[i] = static_cast<std::uint32_t>(entry.date[i]);
+}
+
+// Takes one key's value as the run took it. A file is checked on the line
+// that names it, as the run checked it; nothing, with the refusal, when it
+// cannot be read.
+std::optional<common::ConfigError> take(const common::ConfigLine& line,
+                                        const common::ConfigEntry& entry, common::FileSystem* fs,
+                                        RunConfig* config) {
+  ConfigSetting setting = entry.key->setting;
+  if (const FileKey* key = file_key(setting)) {
+    std::string& value = *file_value(config, setting);
+    if (entry.values) value = entry.text;
+    bool builtin = setting == ConfigSetting::kProgram && value == common::kBuiltinProgram;
+    if (builtin || fs->can_read(value)) return std::nullopt;
+    // A key without a value on its line names no file to show.
+    if (value.empty()) return common::ConfigError{config->path, 0, "cannot read a file it names"};
+    return common::ConfigError{config->path, line.number,
+                               std::string("cannot read the ") + key->what + " " + value};
+  }
+  switch (common::config_value(setting)) {
+    case common::ConfigValue::kSelection:
+      if (entry.values && entry.number == 1) *mask_of(config, setting) |= entry.key->flag;
+      break;
+    case common::ConfigValue::kDate:
+      take_date(entry, setting == ConfigSetting::kStart ? &config->start : &config->end);
+      (setting == ConfigSetting::kStart ? config->start_line : config->end_line) = line.number;
+      break;
+    default:
+      break;
+  }
+  return std::nullopt;
+}
 
 std::string line_of(const std::string& path, std::uint32_t line) {
   return line == 0 ? path : path + ":" + std::to_string(line);
 }
 
 }  // namespace
-
-std::vector<std::string> RunConfig::engine_args() const {
-  return {"-i", settings_file, "-i", chart, "-R"};
-}
 
 std::optional<RunConfig> read_run_config(const std::string& path, common::FileSystem* fs,
                                          std::string* error) {
@@ -74,45 +94,25 @@ std::optional<RunConfig> read_run_config(const std::string& path, common::FileSy
     *error = "cannot read the configuration " + path;
     return std::nullopt;
   }
-  vantelorix::Settings settings;
-  vantelorix::StringConsole quiet;
-  try {
-    vantelorix::read_configuration(text, path, &settings, &quiet, fs);
-  } catch (const vantelorix::ErrorExit&) {
-    // The reader stopped at the first file it cannot open.
-    for (const FileKey& key : kFileKeys) {
-      const std::string& value = settings.*key.value;
-      bool builtin = key.value == &vantelorix::Settings::commandline &&
-                     value == vantelorix::kBuiltinProgram;
-      if (!value.empty() && !builtin && !fs->can_read(value)) {
-        *error = where(path, text, key.key, value) + ": cannot read " + key.what + " " + value;
+  RunConfig config;
+  config.path = path;
+  for (const common::ConfigLine& line : common::read_config_text(text)) {
+    for (const common::ConfigEntry& entry : line.entries) {
+      if (std::optional<common::ConfigError> refusal = take(line, entry, fs, &config)) {
+        *error = refusal->text();
         return std::nullopt;
       }
     }
-    *error = path + ": cannot read a file it names";
-    return std::nullopt;
   }
   for (const FileKey& key : kFileKeys) {
-    if ((settings.*key.value).empty()) {
-      *error = path + ": names no " + std::string(key.what).substr(4) + " (no " + key.key +
-               " line)";
+    if (file_value(&config, key.setting)->empty()) {
+      *error = common::ConfigError{path, 0,
+                                   std::string("names no ") + key.what + " (no " +
+                                       common::config_key_name(key.setting) + " line)"}
+                   .text();
       return std::nullopt;
     }
   }
-  RunConfig config;
-  config.path = path;
-  config.program = settings.commandline;
-  config.chart = settings.input_data;
-  config.settings_file = settings.astrolog_datfile;
-  config.start = settings.start;
-  config.end = settings.end;
-  std::vector<std::uint32_t> starts = lines_with(text, "date_start=");
-  std::vector<std::uint32_t> ends = lines_with(text, "date_end=");
-  config.start_line = starts.empty() ? 0 : starts.back();
-  config.end_line = ends.empty() ? 0 : ends.back();
-  config.tplanets = settings.tplanets;
-  config.aspects = settings.aspects;
-  config.nplanets = settings.nplanets;
   return config;
 }
 
@@ -120,21 +120,12 @@ std::optional<std::vector<transit_engine::WantedTransit>> table_transits(
     const RunConfig& config, const Table& table, const std::string& table_path,
     std::string* error) {
   std::vector<transit_engine::WantedTransit> wanted;
-  std::vector<vantelorix::Combination> selected =
-      vantelorix::selected_combinations(config.tplanets, config.aspects, config.nplanets);
   for (const std::string& title : table.titles) {
-    bool found = false;
-    for (const vantelorix::Combination& c : selected) {
-      std::string tp = vantelorix::kBodies[c.tp].code;
-      std::string asp = vantelorix::kAspects[c.asp].code;
-      std::string np = vantelorix::kBodies[c.np].code;
-      if (title == "t" + tp + " " + asp + " n" + np) {
-        wanted.push_back({tp, asp, np});
-        found = true;
-        break;
-      }
-    }
-    if (!found) {
+    std::optional<common::Combination> c = common::parse_column_title(title);
+    if (c && common::is_selected(*c, config.tplanets, config.aspects, config.nplanets)) {
+      wanted.push_back(
+          {common::kBodies[c->tp].code, common::kAspects[c->asp].code, common::kBodies[c->np].code});
+    } else {
       *error = table_path + ":1: the column \"" + title + "\" is not one that " + config.path +
                " selects";
       return std::nullopt;

@@ -1,9 +1,10 @@
 // The configuration a table was made with, as the report needs it to compute
-// the table's events: the engine's arguments of the table pass (the settings
-// file, then the chart), the program that computed the table (whose folder
-// holds the startup settings Astrolog reads), the date range and the selected
-// combinations. It is read by vantelorix's own configuration reader, so its
-// paths mean what they meant to the run (relative to the current folder).
+// the table's events: the files of the table pass (the settings file and the
+// chart), the program that computed the table (whose folder holds the
+// startup settings Astrolog reads), the date range and the selected
+// combinations. Its text is read as every program reads a configuration
+// (config_text.h), so its paths mean what they meant to the run (relative
+// to the current folder).
 //
 // Every refusal names the file and, where one line is to blame, the line.
 #ifndef VANTELORIX_REPORT_RUN_CONFIG_H_
@@ -16,25 +17,23 @@
 
 #include "file_system.h"
 #include "table.h"
+#include "table_pass.h"
 #include "transit_events.h"
 
 namespace report {
 
 struct RunConfig {
   std::string path;
-  std::string program;        // astrolog_commandline=
-  std::string chart;          // input_data=
-  std::string settings_file;  // astrolog_datfile=
+  std::string program;          // astrolog_commandline=
+  common::TablePass table_pass;  // astrolog_datfile= and input_data=
   common::Date start, end;
   std::uint32_t start_line = 0, end_line = 0;  // 0: no such line
   std::uint32_t tplanets = 0, aspects = 0, nplanets = 0;
-
-  // As the table pass gives them to the engine, without -T and -os.
-  std::vector<std::string> engine_args() const;
 };
 
 // Nothing, with the message in error, for a file that cannot be read, that
-// names no chart or settings file, or whose files cannot be read.
+// names no program, chart or settings file, or whose files cannot be read
+// (the first in the order the run checked them).
 std::optional<RunConfig> read_run_config(const std::string& path, common::FileSystem* fs,
                                          std::string* error);
 

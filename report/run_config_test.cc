@@ -44,8 +44,8 @@ TEST_F(RunConfigTest, ReadsTheTablePassFilesAsVantelorixDoes) {
   std::string error;
   std::optional<RunConfig> config = read_run_config(path("run.vxc"), &fs_, &error);
   ASSERT_TRUE(config) << error;
-  EXPECT_EQ(config->engine_args(), (std::vector<std::string>{"-i", path("settings.dat"), "-i",
-                                                             path("chart.dat"), "-R"}));
+  EXPECT_EQ(config->table_pass.settings_file, path("settings.dat"));
+  EXPECT_EQ(config->table_pass.chart, path("chart.dat"));
   EXPECT_EQ(config->program, path("astrolog"));
   EXPECT_EQ(config->start_line, 6u);
   EXPECT_EQ(config->end_line, 7u);
@@ -65,6 +65,13 @@ TEST_F(RunConfigTest, NamesTheLineOfAFileThatCannotBeRead) {
        path("run.vxc") + ": names no settings file (no astrolog_datfile= line)"},
       {"input_data= " + path("chart.dat") + "\nastrolog_datfile= " + path("settings.dat") + "\n",
        path("run.vxc") + ": names no program (no astrolog_commandline= line)"},
+      // The line that named the file, though an earlier line holds its name.
+      {"astrolog_commandline= builtin\ninput_data= " + path("chart.dat") +
+           "\ninput_data= " + path("chart") + "\n",
+       path("run.vxc") + ":3: cannot read the chart " + path("chart")},
+      // A key without a value keeps the empty path, which names no file.
+      {"astrolog_commandline=\ninput_data= " + path("chart.dat") + "\n",
+       path("run.vxc") + ": cannot read a file it names"},
   };
   for (const Case& c : cases) {
     write("run.vxc", c.text);

@@ -129,7 +129,7 @@ std::optional<ReportEvents> table_events(const Options& options, const Table& ta
     err << kProgram << error << "; no report written\n";
     return std::nullopt;
   }
-  *chart = config->chart;
+  *chart = config->table_pass.chart;
   ReportEvents events;
   if (table.rows() == 0 || table.columns() == 0) return events;
   if (!search) {
@@ -138,7 +138,7 @@ std::optional<ReportEvents> table_events(const Options& options, const Table& ta
     return std::nullopt;
   }
   transit_engine::EventSearchResult result =
-      search(EventQuery{config->engine_args(), config->program, table_span(table), *wanted});
+      search(EventQuery{config->table_pass, config->program, table_span(table), *wanted});
   for (const std::string& warning : result.warnings) err << kProgram << warning << "\n";
   if (result.exit_code != 0) {
     err << kProgram << "cannot compute the events of " << options.config_path << ": "

@@ -249,8 +249,10 @@ TEST_F(EventReportTest, AsksForTheColumnsOverTheTablesDaysWithTheTablePassFiles)
   ASSERT_EQ(run(all_outputs()), 0) << err_.str();
   ASSERT_EQ(queries_.size(), 1u);
   const EventQuery& q = queries_[0];
-  EXPECT_EQ(q.args, (std::vector<std::string>{"-i", path_of("settings.dat"), "-i",
-                                              path_of("chart.dat"), "-R"}));
+  // The settings file first, then the chart, as the table pass reads them.
+  EXPECT_EQ(common::table_pass_arguments(q.pass, common::Date{1, 1, 2027}),
+            (std::vector<std::string>{"-i", path_of("settings.dat"), "-i", path_of("chart.dat"),
+                                      "-T", "1", "1", "2027", "-R"}));
   EXPECT_EQ(q.program, "builtin");
   EXPECT_EQ(std::vector<int>({q.span.first_month, q.span.first_day, q.span.first_year,
                               q.span.end_month, q.span.end_day, q.span.end_year}),

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "builtin_program.h"
 #include "command_runner.h"
 
 namespace common {
@@ -23,7 +24,7 @@ class FileSystem;
 namespace vantelorix {
 
 /// The word that names the engine inside vantelorix as the program to run.
-constexpr const char* kBuiltinProgram = "builtin";
+using common::kBuiltinProgram;
 
 /// A runner that computes up to `threads` days at once with the engine
 /// inside this program; null when this program was built without the

@@ -5,12 +5,12 @@
 
 #include "command_runner.h"
 #include "console.h"
-#include "dos_code.h"
 #include "error_exit.h"
 #include "file_system.h"
 #include "interrupt.h"
 #include "replacing_file.h"
 #include "run_pool.h"
+#include "table_pass.h"
 #include "transit/combination_pass.h"
 
 namespace vantelorix {
@@ -87,7 +87,7 @@ class ChartTable {
 
 void ChartTable::write() {
   output_.create(env_.fs, s_.vantelorix_output);
-  table_.combinations = selected_combinations(s_.tplanets, s_.aspects, s_.nplanets);
+  table_.combinations = common::selected_combinations(s_.tplanets, s_.aspects, s_.nplanets);
   table_.smart_mode = s_.smart_mode == 1;
   table_.threshold = s_.smart_mode_minimum_power;
   if (table_.smart_mode) {
@@ -97,7 +97,7 @@ void ChartTable::write() {
   }
   if (env_.pass_started) env_.pass_started(kRowMode);
   row_.clear();
-  combine_aspects(kHeaderMode, &table_, s_.start, nullptr, &row_);
+  write_header_line(table_, &row_);
   output_.file->write(row_);
   run_pass(kRowMode);
   close_table();
@@ -105,17 +105,9 @@ void ChartTable::write() {
 
 // The pool keeps the runs going; the listings come back in date order.
 void ChartTable::run_pass(int mode) {
-  // Both passes name the settings file first: its -z and -z0 would
-  // otherwise shift the chart read before it, and the pre-scan would choose
-  // columns for another chart than the table's.
-  const std::string& first_file = s_.astrolog_datfile;
-  const std::string& second_file = s_.input_data;
   RunPool pool(env_.runner, env_.fs, CalendarWalk{s_.start, s_.end, s_.interval}, env_.slots,
                s_.astrolog_output, [&](const Date& date, const std::string& listing) {
-                 // A list, never one line split again: a path with blanks
-                 // stays one argument.
-                 return astrolog_arguments(s_.commandline, first_file, second_file, date,
-                                           listing);
+                 return table_pass_command(s_, date, listing);
                });
   while (pool.next(&day_run_)) {
     finish_day(mode);
@@ -139,9 +131,13 @@ void ChartTable::finish_day(int mode) {
         "Please check filename and path.\n");
   }
   read_listing(day_run_.listing, &day_);
+  if (mode == kPreScanMode) {
+    pre_scan_day(&table_, day_);
+    return;
+  }
   row_.clear();
-  combine_aspects(mode, &table_, day_run_.date, &day_, &row_);
-  if (mode == kRowMode) output_.file->write(row_);
+  write_day_row(table_, day_run_.date, day_, &row_);
+  output_.file->write(row_);
 }
 
 void ChartTable::close_table() {
@@ -161,6 +157,15 @@ void ChartTable::close_table() {
 }
 
 }  // namespace
+
+std::vector<std::string> table_pass_command(const Settings& settings, const Date& date,
+                                            const std::string& listing) {
+  std::vector<std::string> command = {settings.commandline};
+  std::vector<std::string> args = common::table_pass_arguments(
+      common::TablePass{settings.astrolog_datfile, settings.input_data}, date, listing);
+  command.insert(command.end(), args.begin(), args.end());
+  return command;
+}
 
 void write_chart_table(const Settings& settings, const ChartTableEnv& env) {
   ChartTable(settings, env).write();

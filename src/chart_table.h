@@ -12,6 +12,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "config.h"
 
@@ -42,6 +44,11 @@ struct ChartTableEnv {
   /// single slot of a run.
   bool own_interrupt_slot = false;
 };
+
+/// The program and arguments of a sampled day's run of either pass, writing
+/// its listing to `listing`.
+std::vector<std::string> table_pass_command(const Settings& settings, const Date& date,
+                                            const std::string& listing);
 
 /// Writes the table of `settings` (chart `input_data`, table
 /// `vantelorix_output`). Throws ErrorExit with the console text on failure;

@@ -1,12 +1,9 @@
-// The configuration of a run and its reader. The configuration file holds
-// one setting per line as "key= value"; the reader goes through it once,
-// stores each value, checks at once that the three input files exist, and
-// echoes the values to the console as a small grid.
-//
-// Keys are found anywhere in a line, case-sensitively, and every key is
-// tried on every line in a fixed order; a value is the word after the first
-// word of the line. Existing configuration files rely on these rules, down
-// to their quirks: 'Trigon= 1' selects the trine because it holds "Tri".
+// The configuration of a run and vantelorix's reading of it. The
+// configuration file holds one setting per line as "key= value"; its text is
+// read as common/config_text.h reads it for every program, and on top of
+// that vantelorix stores each value, checks at once that the three input
+// files exist, corrects what it corrects with its own messages, and echoes
+// the values to the console as a small grid.
 #ifndef VANTELORIX_CONFIG_H_
 #define VANTELORIX_CONFIG_H_
 

@@ -16,15 +16,15 @@ std::string shown(std::string_view text) {
 // The words of a line.
 std::vector<std::string_view> words_of(std::string_view line) {
   std::vector<std::string_view> words;
-  TextCursor cursor{line};
+  common::TextCursor cursor{line};
   std::string_view word;
   while (cursor.word(&word)) words.push_back(word);
   return words;
 }
 
 std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && is_scan_space(text.front())) text.remove_prefix(1);
-  while (!text.empty() && is_scan_space(text.back())) text.remove_suffix(1);
+  while (!text.empty() && common::is_scan_space(text.front())) text.remove_prefix(1);
+  while (!text.empty() && common::is_scan_space(text.back())) text.remove_suffix(1);
   return text;
 }
 
@@ -134,7 +134,8 @@ void ConfigWarnings::check_line(std::string_view line, uint32_t number) {
   std::string_view value = words[1];
   bool quoted_value = false;
   if (known->value == KeyValue::kText) {
-    TextCursor cursor{line, static_cast<size_t>(first.data() + first.size() - line.data())};
+    common::TextCursor cursor{line,
+                              static_cast<size_t>(first.data() + first.size() - line.data())};
     std::string_view quoted, more;
     if (cursor.quoted(&quoted)) {
       if (!cursor.word(&more)) return;

@@ -146,15 +146,6 @@ void pause_for_return(Console* console, const std::string& prompt) {
 
 }  // namespace
 
-std::vector<std::string> astrolog_arguments(const std::string& commandline,
-                                            const std::string& first_file,
-                                            const std::string& second_file, const Date& date,
-                                            const std::string& listing) {
-  auto number = [](uint32_t value) { return string_printf("%d", static_cast<int32_t>(value)); };
-  return {commandline, "-i", first_file, "-i", second_file, "-T", number(date.month),
-          number(date.day), number(date.year), "-R", "-os", listing};
-}
-
 int vantelorix_main(int argc, const char* const* argv, const RunEnv& env) {
   Settings settings;
   Console* console = env.console;

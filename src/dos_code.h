@@ -37,13 +37,6 @@ struct RunEnv {
 /// Runs the program with its command line; returns the exit code.
 int vantelorix_main(int argc, const char* const* argv, const RunEnv& env);
 
-/// The program and arguments of a sampled day's run. Both passes name the
-/// Astrolog data file first and the chart second, so both see the same chart.
-std::vector<std::string> astrolog_arguments(const std::string& commandline,
-                                            const std::string& first_file,
-                                            const std::string& second_file, const Date& date,
-                                            const std::string& listing);
-
 }  // namespace vantelorix
 
 #endif  // VANTELORIX_DOS_CODE_H_

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "chart_table.h"
+#include "config.h"
 #include "console.h"
 #include "fakes.h"
 
@@ -18,12 +20,14 @@ namespace {
 // Paths with blanks reach the program as single arguments.
 TEST(DosCodeTest, ArgumentsAreAListNotALine) {
   Date day{3, 1, 2000};
+  Settings settings;
+  settings.commandline = "C:\\Program Files\\Astrolog\\astrolog.exe";
+  settings.astrolog_datfile = "Mira Example.dat";
+  settings.input_data = "astrolog.as";
   std::vector<std::string> expected = {
       "C:\\Program Files\\Astrolog\\astrolog.exe", "-i", "Mira Example.dat", "-i",
       "astrolog.as", "-T", "1", "3", "2000", "-R", "-os", "Liste M\xC3\xA4rz.txt"};
-  EXPECT_EQ(astrolog_arguments("C:\\Program Files\\Astrolog\\astrolog.exe", "Mira Example.dat",
-                               "astrolog.as", day, "Liste M\xC3\xA4rz.txt"),
-            expected);
+  EXPECT_EQ(table_pass_command(settings, day, "Liste M\xC3\xA4rz.txt"), expected);
 }
 
 // A run on the fakes: the configuration is in the fake file system and the

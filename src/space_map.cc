@@ -40,7 +40,7 @@ SpaceMap::SpaceMap(std::string_view line) : size_(line.size()) {
   for (; i + 16 <= size_; i += 16) bits[i / 64] |= space_bits_16(line.data() + i) << (i % 64);
 #endif
   for (; i < size_; ++i) {
-    if (is_scan_space(line[i])) bits[i / 64] |= uint64_t{1} << (i % 64);
+    if (common::is_scan_space(line[i])) bits[i / 64] |= uint64_t{1} << (i % 64);
   }
   bits_ = bits;
 }

@@ -13,7 +13,7 @@ namespace {
 
 // The words as "%s" reads them one after the other, from `from` on.
 std::vector<std::string> words_by_cursor(const std::string& line, size_t from, size_t count) {
-  TextCursor cursor{line, from};
+  common::TextCursor cursor{line, from};
   std::vector<std::string> out;
   std::string_view word;
   while (out.size() < count && cursor.word(&word)) out.emplace_back(word);
@@ -56,7 +56,7 @@ TEST(SpaceMapTest, WordsAsTheCursorReadsThem) {
     }
     SpaceMap map(line);
     for (size_t i = 0; i <= line.size(); ++i) {
-      TextCursor cursor{line, i};
+      common::TextCursor cursor{line, i};
       cursor.skip_space();
       ASSERT_EQ(map.next_word(i), cursor.pos) << "line of " << line.size() << " at " << i;
     }

@@ -4,20 +4,18 @@
 
 namespace vantelorix {
 
-namespace {
-
-void write_header(const TransitTable& table, std::string* out) {
+void write_header_line(const TransitTable& table, std::string* out) {
   common::append_header_start(out);
-  for (const Combination& c : table.combinations) {
+  for (const common::Combination& c : table.combinations) {
     if (table.has_column(c)) append_column_title(c, out);
   }
   common::end_table_line(out);
 }
 
-void write_row(const TransitTable& table, const Date& date, const DayTransits& day,
-               std::string* out) {
+void write_day_row(const TransitTable& table, const Date& date, const DayTransits& day,
+                   std::string* out) {
   common::append_date_cell(date, out);
-  for (const Combination& c : table.combinations) {
+  for (const common::Combination& c : table.combinations) {
     if (!table.has_column(c)) continue;
     // A listing that names a combination twice: its first line counts, so
     // every row has one cell per column.
@@ -31,32 +29,14 @@ void write_row(const TransitTable& table, const Date& date, const DayTransits& d
   common::end_table_line(out);
 }
 
-void pre_scan(TransitTable* table, const DayTransits& day) {
-  for (const Combination& c : table->combinations) {
+void pre_scan_day(TransitTable* table, const DayTransits& day) {
+  for (const common::Combination& c : table->combinations) {
     if (table->relevant.contains(c)) continue;
     const TransitReading& reading = day.at(c.index());
     // Any line of the day that reaches the threshold makes it relevant;
     // equal values count.
     if (reading.present && reading.max_power >= table->threshold) table->relevant.add(c);
   }
-}
-
-}  // namespace
-
-int combine_aspects(int mode, TransitTable* table, const Date& date, const DayTransits* day,
-                    std::string* out) {
-  switch (mode) {
-    case kHeaderMode:
-      write_header(*table, out);
-      break;
-    case kRowMode:
-      write_row(*table, date, *day, out);
-      break;
-    case kPreScanMode:
-      pre_scan(table, *day);
-      break;
-  }
-  return 0;
 }
 
 }  // namespace vantelorix

@@ -11,21 +11,26 @@ namespace vantelorix {
 
 namespace {
 
-const Combination kSunConSun{0, 0, 0};
-const Combination kSunConMoo{0, 0, 1};
-const Combination kMarConMoo{4, 0, 1};
+const common::Combination kSunConSun{0, 0, 0};
+const common::Combination kSunConMoo{0, 0, 1};
+const common::Combination kMarConMoo{4, 0, 1};
 
 TransitTable table_of(bool smart, float threshold) {
   TransitTable table;
-  table.combinations = selected_combinations(0x1 | 0x10, 0x1, 0x1 | 0x2);
+  table.combinations = common::selected_combinations(0x1 | 0x10, 0x1, 0x1 | 0x2);
   table.smart_mode = smart;
   table.threshold = threshold;
   return table;
 }
 
+constexpr int kHeaderMode = 1;
+
+// What each of the pass's works writes for 3.1.2000.
 std::string run_mode(int mode, TransitTable* table, const DayTransits* day) {
   std::string out;
-  EXPECT_EQ(combine_aspects(mode, table, Date{3, 1, 2000}, day, &out), 0);
+  if (mode == kHeaderMode) write_header_line(*table, &out);
+  if (mode == kRowMode) write_day_row(*table, Date{3, 1, 2000}, *day, &out);
+  if (mode == kPreScanMode) pre_scan_day(table, *day);
   return out;
 }
 
@@ -44,10 +49,10 @@ TEST(CombinationPassTest, SmartModeOff) {
 // and powers come back as written, every column of every row.
 TEST(CombinationPassTest, TheReportReadsTheTableBack) {
   TransitTable table;
-  table.combinations = selected_combinations(0x3ff, 0x1f, 0xa3ff);
+  table.combinations = common::selected_combinations(0x3ff, 0x1f, 0xa3ff);
   table.smart_mode = false;
   std::string text;
-  combine_aspects(kHeaderMode, &table, Date{}, nullptr, &text);
+  write_header_line(table, &text);
   const Date dates[] = {{28, 2, 2100}, {29, 2, 2100}, {1, 3, 2100}};
   DayTransits day;
   for (size_t row = 0; row < 3; ++row) {
@@ -55,7 +60,7 @@ TEST(CombinationPassTest, TheReportReadsTheTableBack) {
     for (size_t i = row; i < table.combinations.size(); i += 3) {
       day.add(table.combinations[i].index(), static_cast<float>(i) * 0.25f - 40.0f);
     }
-    combine_aspects(kRowMode, &table, dates[row], &day, &text);
+    write_day_row(table, dates[row], day, &text);
   }
 
   common::ParseError error;
@@ -64,7 +69,7 @@ TEST(CombinationPassTest, TheReportReadsTheTableBack) {
   ASSERT_EQ(read->columns(), table.combinations.size());
   ASSERT_EQ(read->rows(), 3u);
   for (size_t column = 0; column < read->columns(); ++column) {
-    const Combination& c = table.combinations[column];
+    const common::Combination& c = table.combinations[column];
     EXPECT_EQ(read->titles[column], "t" + c.key().substr(0, 8) + "n" + c.key().substr(8));
     for (size_t row = 0; row < 3; ++row) {
       double written = column % 3 == row ? column * 0.25 - 40.0 : 0.0;
@@ -98,7 +103,7 @@ TEST(CombinationPassTest, PreScanFillsTheListAndFiltersColumns) {
 TEST(CombinationPassTest, NinetyNineTransitsAreTheMost) {
   // Every transiting body and aspect with nine natal points: 450 combinations.
   TransitTable table;
-  table.combinations = selected_combinations(0x3FD, 0x1F, 0x1FF);
+  table.combinations = common::selected_combinations(0x3FD, 0x1F, 0x1FF);
   DayTransits day;
   day.clear();
   for (int i = 0; i < 99; ++i) day.add(table.combinations[i].index(), 1.0f);

@@ -18,7 +18,7 @@ bool is_label_char(char c) {
 bool scan_listing_line(std::string_view line, ListingLine* out) {
   // A line is read as a C string: it ends at a NUL character.
   line = line.substr(0, line.find('\0'));
-  TextCursor cursor{line};
+  common::TextCursor cursor{line};
   int32_t rank = 0;
   if (!cursor.integer(&rank)) return false;
   // Words 2 to 13; the integer was the first.
@@ -31,7 +31,7 @@ bool scan_listing_line(std::string_view line, ListingLine* out) {
   while (pos < line.size() && is_label_char(line[pos])) ++pos;
   cursor.pos = pos;
   float power = 0.0f;
-  if (scan_float(&cursor, &power) != NumberScan::kOk) return false;
+  if (common::scan_float(&cursor, &power) != common::NumberScan::kOk) return false;
   // starts[k] is word k + 2: the 4th, 6th and 9th words.
   out->transiting = line.substr(starts[2], ends[2] - starts[2]);
   out->aspect = line.substr(starts[4], ends[4] - starts[4]);
@@ -58,11 +58,11 @@ void read_listing(std::string_view text, DayTransits* day) {
   common::TextLine line;
   while (lines.next(&line)) {
     if (!scan_listing_line(line.text, &captured)) continue;
-    int tp = body_row(captured.transiting);
-    int asp = aspect_row(captured.aspect);
-    int np = body_row(captured.natal);
-    if (tp < 0 || tp >= kTransitingRows || asp < 0 || np < 0) continue;
-    day->add(Combination{tp, asp, np}.index(), captured.power);
+    int tp = common::body_row(captured.transiting);
+    int asp = common::aspect_row(captured.aspect);
+    int np = common::body_row(captured.natal);
+    if (tp < 0 || tp >= common::kTransitingRows || asp < 0 || np < 0) continue;
+    day->add(common::Combination{tp, asp, np}.index(), captured.power);
   }
 }
 

@@ -49,7 +49,7 @@ class DayTransits {
   }
 
  private:
-  std::array<TransitReading, kCombinationSlots> readings_{};
+  std::array<TransitReading, common::kCombinationSlots> readings_{};
 };
 
 /// Reads a whole listing into `day`, which is cleared first. Lines end with

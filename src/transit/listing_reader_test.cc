@@ -60,17 +60,17 @@ TEST(ListingReaderTest, ListingByCombination) {
       "  5: trans      Su (Aqu) Con natal (Cap) Mars      - app 0:32' - power:   8.25\n"
       "  6: trans     sun (Aqu) Con natal (Cap) Mars      - app 0:32' - power:   8.25\n";
   DayTransits day;
-  day.add(Combination{0, 0, 4}.index(), 1.0f);  // cleared by the read
+  day.add(common::Combination{0, 0, 4}.index(), 1.0f);  // cleared by the read
   read_listing(listing, &day);
-  const TransitReading& sun_con_mer = day.at(Combination{0, 0, 2}.index());
+  const TransitReading& sun_con_mer = day.at(common::Combination{0, 0, 2}.index());
   EXPECT_TRUE(sun_con_mer.present);
   EXPECT_EQ(sun_con_mer.first_power, 7.5f);  // the first line counts for the row
   EXPECT_EQ(sun_con_mer.max_power, 8.25f);
-  EXPECT_TRUE(day.at(Combination{2, 0, 0}.index()).present);   // Mer Con Sun
-  EXPECT_FALSE(day.at(Combination{0, 0, 4}.index()).present);  // short and lower-case names
-  EXPECT_FALSE(day.at(Combination{0, 0, 3}.index()).present);
+  EXPECT_TRUE(day.at(common::Combination{2, 0, 0}.index()).present);   // Mer Con Sun
+  EXPECT_FALSE(day.at(common::Combination{0, 0, 4}.index()).present);  // short and lower-case names
+  EXPECT_FALSE(day.at(common::Combination{0, 0, 3}.index()).present);
   int present = 0;
-  for (int i = 0; i < kCombinationSlots; ++i) present += day.at(i).present;
+  for (int i = 0; i < common::kCombinationSlots; ++i) present += day.at(i).present;
   // The transiting Moon is kept too, though no selection can ask for it.
   EXPECT_EQ(present, 3);
 }

@@ -1,5 +1,6 @@
 #include "output_table.h"
 
+#include "column_title.h"
 #include "decimal_comma.h"
 
 namespace vantelorix {
@@ -12,12 +13,8 @@ void append_power_cell(float power, std::string* out) {
   common::append_power_cell(static_cast<double>(power), out);
 }
 
-void append_column_title(const Combination& c, std::string* out) {
-  std::string title = "t";
-  title.append(kBodies[c.tp].code).append(" ");
-  title.append(kAspects[c.asp].code).append(" n");
-  title.append(kBodies[c.np].code);
-  common::append_title_cell(title, out);
+void append_column_title(const common::Combination& c, std::string* out) {
+  common::append_title_cell(common::column_title(c), out);
 }
 
 }  // namespace vantelorix

@@ -24,7 +24,7 @@ void append_power_cell(float power, std::string* out);
 constexpr std::string_view kEmptyCell = common::kEmptyPowerCell;
 
 /// The column title, "\"tSun Con nMoo\";".
-void append_column_title(const Combination& c, std::string* out);
+void append_column_title(const common::Combination& c, std::string* out);
 
 }  // namespace vantelorix
 

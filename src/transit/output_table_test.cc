@@ -31,8 +31,8 @@ TEST(OutputTableTest, PowerText) {
 TEST(OutputTableTest, CellsAndTitles) {
   std::string out = "x";
   append_power_cell(7.5f, &out);
-  append_column_title(Combination{0, 0, 1}, &out);
-  append_column_title(Combination{9, 4, 11}, &out);
+  append_column_title(common::Combination{0, 0, 1}, &out);
+  append_column_title(common::Combination{9, 4, 11}, &out);
   EXPECT_EQ(out, "x7,50;\"tSun Con nMoo\";\"tPlu Tri nMid\";");
 }
 

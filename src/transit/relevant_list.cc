@@ -5,7 +5,7 @@
 
 namespace vantelorix {
 
-void RelevantList::add(const Combination& c) {
+void RelevantList::add(const common::Combination& c) {
   keys_.push_back(c.key());
   member_[c.index()] = true;
   if (keys_.size() > kRelevantListSlots - 1) {

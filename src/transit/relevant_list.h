@@ -22,16 +22,16 @@ constexpr size_t kRelevantListSlots = 100;
 
 class RelevantList {
  public:
-  bool contains(const Combination& c) const { return member_[c.index()]; }
+  bool contains(const common::Combination& c) const { return member_[c.index()]; }
   /// Adds `c`, which must not be in the list yet. Throws ErrorExit with
   /// "Too many aspects!" when this fills the slot beyond the 99th.
-  void add(const Combination& c);
+  void add(const common::Combination& c);
   size_t size() const { return keys_.size(); }
   const std::vector<std::string>& keys() const { return keys_; }
 
  private:
   std::vector<std::string> keys_;
-  std::bitset<kCombinationSlots> member_;
+  std::bitset<common::kCombinationSlots> member_;
 };
 
 /// Ends the pre-scan: stops the run when nothing was found, or reports how

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vantelorix {
+namespace common {
 
 namespace {
 
@@ -90,4 +90,4 @@ TEST(TextScanTest, Floats) {
 
 }  // namespace
 
-}  // namespace vantelorix
+}  // namespace common

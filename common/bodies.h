@@ -1,18 +1,19 @@
-// The astrological vocabulary of the table: the bodies and aspects with their
-// three-letter codes and selection flags, and the selected combinations of
-// transiting body, aspect and natal point in their fixed order.
+// The astrological vocabulary of the table, shared by every program that
+// writes or reads one: the bodies and aspects with their three-letter codes
+// and selection flags, and the selected combinations of transiting body,
+// aspect and natal point in their fixed order.
 //
 // A combination is known by the indices of its three codes in the tables
 // below; its key is the three codes joined by blanks ('Sun Con Mer').
-#ifndef VANTELORIX_TRANSIT_BODIES_H_
-#define VANTELORIX_TRANSIT_BODIES_H_
+#ifndef VANTELORIX_COMMON_BODIES_H_
+#define VANTELORIX_COMMON_BODIES_H_
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace vantelorix {
+namespace common {
 
 struct CodeFlag {
   const char* code;
@@ -69,11 +70,14 @@ struct Combination {
 std::vector<Combination> selected_combinations(uint32_t tplanets, uint32_t aspects,
                                                uint32_t nplanets);
 
+/// Whether the masks select all three of `c`'s codes.
+bool is_selected(const Combination& c, uint32_t tplanets, uint32_t aspects, uint32_t nplanets);
+
 /// The row whose code equals the first three characters of `word`, or -1.
 /// Shorter words match nothing.
 int body_row(std::string_view word);
 int aspect_row(std::string_view word);
 
-}  // namespace vantelorix
+}  // namespace common
 
-#endif  // VANTELORIX_TRANSIT_BODIES_H_
+#endif  // VANTELORIX_COMMON_BODIES_H_

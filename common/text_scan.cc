@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-namespace vantelorix {
+namespace common {
 
 namespace {
 
@@ -147,4 +147,4 @@ NumberScan scan_float(TextCursor* cursor, float* out) {
   return status;
 }
 
-}  // namespace vantelorix
+}  // namespace common

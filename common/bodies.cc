@@ -1,6 +1,6 @@
 #include "bodies.h"
 
-namespace vantelorix {
+namespace common {
 
 namespace {
 
@@ -39,8 +39,13 @@ std::vector<Combination> selected_combinations(uint32_t tplanets, uint32_t aspec
   return out;
 }
 
+bool is_selected(const Combination& c, uint32_t tplanets, uint32_t aspects, uint32_t nplanets) {
+  return (tplanets & kBodies[c.tp].flag) && (aspects & kAspects[c.asp].flag) &&
+         (nplanets & kBodies[c.np].flag);
+}
+
 int body_row(std::string_view word) { return find_code(kBodies, kBodyCount, word); }
 
 int aspect_row(std::string_view word) { return find_code(kAspects, kAspectCount, word); }
 
-}  // namespace vantelorix
+}  // namespace common

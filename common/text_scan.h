@@ -2,14 +2,14 @@
 // and the listings of the outside program. They read words and numbers the
 // way the formatted input of C reads them ("%s", "%d", "%f"), but never
 // depend on the locale and never stop at a fixed field size.
-#ifndef VANTELORIX_TEXT_SCAN_H_
-#define VANTELORIX_TEXT_SCAN_H_
+#ifndef VANTELORIX_COMMON_TEXT_SCAN_H_
+#define VANTELORIX_COMMON_TEXT_SCAN_H_
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-namespace vantelorix {
+namespace common {
 
 /// Blank, tab, line feed, vertical tab, form feed and carriage return.
 inline bool is_scan_space(char c) {
@@ -50,6 +50,6 @@ enum class NumberScan { kNone, kOk, kOutOfRange };
 /// as zero.
 NumberScan scan_float(TextCursor* cursor, float* out);
 
-}  // namespace vantelorix
+}  // namespace common
 
-#endif  // VANTELORIX_TEXT_SCAN_H_
+#endif  // VANTELORIX_COMMON_TEXT_SCAN_H_

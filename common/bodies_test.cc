@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vantelorix {
+namespace common {
 
 namespace {
 
@@ -36,6 +36,15 @@ TEST(BodiesTest, EmptySelectionsAndFullSelection) {
   EXPECT_EQ(all.back(), "Plu Tri Mid");
 }
 
+// Of every combination, exactly the enumerated ones are selected.
+TEST(BodiesTest, IsSelectedAgreesWithTheEnumeration) {
+  std::vector<std::string> selected;
+  for (const Combination& c : selected_combinations(0x3FF, 0x1F, 0xA3FF)) {
+    if (is_selected(c, 0x1 | 0x10, 0x1 | 0x8, 0x2 | 0x2000)) selected.push_back(c.key());
+  }
+  EXPECT_EQ(selected, keys(0x1 | 0x10, 0x1 | 0x8, 0x2 | 0x2000));
+}
+
 TEST(BodiesTest, CodeLookup) {
   EXPECT_EQ(body_row("Moon"), 1);
   EXPECT_EQ(body_row("Midheaven"), 11);
@@ -47,4 +56,4 @@ TEST(BodiesTest, CodeLookup) {
 
 }  // namespace
 
-}  // namespace vantelorix
+}  // namespace common
