@@ -25,10 +25,9 @@ Wanted only(const Wanted& wanted, bool (*kind)(int)) {
 ProgressionMoment progression_moment(double natal_jd, double target_jd,
                                      const ProgressionSettings& settings) {
   double days = (target_jd - natal_jd) / settings.rate;
-  return {natal_jd + days, natal_jd + days / settings.cusp_factor, days};
+  double house_days = days / settings.cusp_factor;
+  return {natal_jd + days, natal_jd + house_days, days, house_days};
 }
-
-bool is_directed_with_houses(int object) { return is_house_angle(object); }
 
 ChartPositions directed(const ChartPositions& natal, double arc, const Wanted& which) {
   ChartPositions moved = natal;
@@ -50,25 +49,36 @@ ChartPositions progressed_chart(const Ephemeris& ephemeris, const ChartRequest& 
                                 const ProgressionSettings& settings) {
   ProgressionMoment moment = progression_moment(natal_chart.jd_ut, target_jd, settings);
   const Wanted& wanted = natal_chart.wanted;
-  if (settings.kind == ProgressionKind::kSolarArc) return directed(natal, moment.arc, wanted);
-
-  bool needs_fortune = wanted[object::kFortune];
   Wanted bodies = only(wanted, is_body);
   Wanted angles = only(wanted, is_house_angle);
+  if (settings.kind == ProgressionKind::kSolarArc) {
+    angles[object::kFortune] = wanted[object::kFortune];
+    return directed(directed(natal, moment.arc, bodies), moment.houses_arc, angles);
+  }
+
+  bool needs_fortune = wanted[object::kFortune];
   if (needs_fortune) bodies[object::kSun] = bodies[object::kMoon] = angles[object::kAscendant] = true;
   ChartPositions moved = ephemeris.chart(moment.bodies_jd, natal_chart.longitude_west,
                                          natal_chart.latitude, natal_chart.rules, bodies);
+  bool arc_houses = settings.kind == ProgressionKind::kSolarArcCusps;
+  // Solar arc houses are the natal houses, turned by the arc: Fortune is
+  // found with the natal Ascendant (which decides day or night) and the
+  // progressed Sun and Moon, then turned with them.
   ChartPositions houses =
-      settings.kind == ProgressionKind::kSolarArcCusps
-          ? directed(natal, moment.arc, angles)
-          : ephemeris.chart(moment.houses_jd, natal_chart.longitude_west, natal_chart.latitude,
-                            natal_chart.rules, angles);
+      arc_houses ? natal
+                 : ephemeris.chart(moment.houses_jd, natal_chart.longitude_west,
+                                   natal_chart.latitude, natal_chart.rules, angles);
+  if (needs_fortune) {
+    ChartPositions fortune_chart = moved;
+    fortune_chart[object::kAscendant] = houses[object::kAscendant];
+    houses[object::kFortune] = houses[object::kAscendant];
+    houses[object::kFortune].longitude =
+        fortune_of(fortune_chart, natal_chart.rules.fortune_checks_night);
+    angles[object::kFortune] = true;
+  }
+  if (arc_houses) houses = directed(houses, moment.houses_arc, angles);
   for (int i = 0; i <= object::kLastCusp; ++i)
     if (angles[i]) moved[i] = houses[i];
-  if (needs_fortune) {
-    moved[object::kFortune] = houses[object::kAscendant];
-    moved[object::kFortune].longitude = fortune_of(moved, natal_chart.rules.fortune_checks_night);
-  }
   return moved;
 }
 

@@ -7,10 +7,11 @@
 //   points of the houses (Ascendant, Midheaven, Vertex, East Point and their
 //   opposites) are those of the birth place at N + (T - N) / (R * C);
 //   Fortune comes from these Sun, Moon and Ascendant.
-// - Solar arc directions: every object moves on from its natal place by the
-//   arc (T - N) / R degrees (a degree a year), keeping its natal speed.
+// - Solar arc directions: every body moves on from its natal place by the
+//   arc (T - N) / R degrees (a degree a year), the points of the houses and
+//   Fortune by (T - N) / (R * C) degrees; each keeps its natal speed.
 // - Solar arc houses: the bodies as in secondary progressions, the points of
-//   the houses by the solar arc, Fortune from these.
+//   the houses as in solar arc directions, Fortune from these.
 #ifndef TRANSIT_ENGINE_PROGRESSIONS_H_
 #define TRANSIT_ENGINE_PROGRESSIONS_H_
 
@@ -26,15 +27,12 @@ namespace transit_engine {
 struct ProgressionMoment {
   double bodies_jd = 0;  // where the progressed bodies are taken
   double houses_jd = 0;  // where the progressed houses are taken
-  double arc = 0;        // degrees of the solar arc
+  double arc = 0;        // degrees of the solar arc of the bodies
+  double houses_arc = 0; // and of the points of the houses
 };
 
 ProgressionMoment progression_moment(double natal_jd, double target_jd,
                                      const ProgressionSettings& settings);
-
-/// True for the objects that solar arc houses direct: the points that come
-/// from the houses, Fortune aside (it follows the Sun, Moon and Ascendant).
-bool is_directed_with_houses(int object);
 
 /// `natal` with the objects in `which` moved on by `arc` degrees; speeds
 /// stay as they are.
