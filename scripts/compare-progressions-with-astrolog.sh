@@ -8,7 +8,9 @@
 # few are shown) and the refusals of each program. Needs an Astrolog binary
 # (default ../shared/astrolog-7.80/astrolog, or ASTROLOG_BIN); tests and CI
 # never run this.
-# Usage: scripts/compare-progressions-with-astrolog.sh [N [SEED]]
+# With TRANSITS=1 the same cases run as transit listings (-T, -Tt), which
+# the progression settings must leave alone.
+# Usage: [TRANSITS=1] scripts/compare-progressions-with-astrolog.sh [N [SEED]]
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 astrolog=${ASTROLOG_BIN:-$root/../shared/astrolog-7.80/astrolog}
@@ -81,6 +83,7 @@ BEGIN {
     if (chance(15)) print pick("-YC _YC =YC") > file
     if (chance(15)) print ":gs " pick("0 1 2") > file
     if (chance(10)) print "-YP " pick("0 1") > file
+    if (chance(2)) print pick("-pd -pC") " 0" > file
     close(file)
 
     date = (1 + int(rand() * 12)) " " day() " " (1950 + int(rand() * 110))
@@ -103,6 +106,7 @@ for ((n = 1; n <= count; n++)); do
   cp "case-$n.chart" chart.dat
   cp "case-$n.settings" settings.dat
   when=$(cat "case-$n.moment")
+  [ -n "${TRANSITS:-}" ] && when=$(sed -e 's/^-Tp /-T /' -e 's/^-Ttp /-Tt /' <<< "$when")
   for order in chart-first settings-first; do
     if [ "$order" = chart-first ]; then files=(-i chart.dat -i settings.dat); else files=(-i settings.dat -i chart.dat); fi
     cases=$((cases + 1))
