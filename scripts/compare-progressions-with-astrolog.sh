@@ -3,11 +3,11 @@
 # a real Astrolog 7.80: N random natal charts, moments and settings files
 # (secondary progressions, solar arc directions and solar arc houses, the
 # rates -pd and -pC, restrictions on either side, aspects, orbs, weights,
-# zones, nodes), each run with both orders of the two -i files. Counts the
-# cases whose listings are equal line for line, those that differ (the first
-# few are shown) and the refusals of each program. Needs an Astrolog binary
-# (default ../shared/astrolog-7.80/astrolog, or ASTROLOG_BIN); tests and CI
-# never run this.
+# zones and places, house systems, nodes), each run with both orders of the
+# two -i files. Counts the cases whose listings are equal line for line,
+# those that differ (the first few are shown) and the refusals of each
+# program. Needs an Astrolog binary (default ../shared/astrolog-7.80/astrolog,
+# or ASTROLOG_BIN); tests and CI never run this.
 # With TRANSITS=1 the same cases run as transit listings (-T, -Tt), which
 # the progression settings must leave alone.
 # Usage: [TRANSITS=1] scripts/compare-progressions-with-astrolog.sh [N [SEED]]
@@ -33,7 +33,7 @@ function chance(percent) { return rand() * 100 < percent }
 function hours() { return sprintf("%d:%02d", int(rand() * 24), int(rand() * 60)) }
 function place() {
   return sprintf("%d%s%02d %d%s%02d", int(rand() * 180), pick("W E"), int(rand() * 60),
-                 int(rand() * 66), pick("N S"), int(rand() * 60))
+                 int(rand() * 76), pick("N S"), int(rand() * 60))
 }
 function day() { return 1 + int(rand() * 28) }
 # Objects the engine places on either side (no cusps but the four angles).
@@ -64,6 +64,8 @@ BEGIN {
     print "@0102" > file
     if (chance(60)) print "-z " pick("-1:00 5:00 0 -5:30 8:00W 3E") > file
     if (chance(40)) print "-z0 " pick("0 1") > file
+    if (chance(20)) print "-zl " place() > file
+    if (chance(20)) print "-c " int(rand() * 24) > file
     if (chance(40)) print "-A " pick("5 5 6 8 11") > file
     if (chance(40)) print "-Ao " (1 + int(rand() * 5)) " " pick("3 5 8 10 12") > file
     if (chance(20)) print "-Am " pick("Sun Moo Nod Asc Mid") " " pick("1 3 5") > file
@@ -93,15 +95,20 @@ BEGIN {
   }
 }'
 
-# The listings with the Vertex's brackets and orb word set aside: Astrolog
-# gives the Vertex its own motion, which turns backwards at times near the
-# equator; the engine, in -T as in -Tp, always moves it forward.
-without_vertex_motion() {
-  sed -E -e '/Vertex/s/\[([A-Z][a-z][a-z])\]/(\1)/g' \
-         -e '/Vertex/s/ - (pos|neg|app|sep|wax|wan) / - ~ /' "$1"
+# The listings with the direction marks of the points of the houses set
+# aside, and the orb word of a line whose moving object is one of them:
+# Astrolog gives these points a motion of their own, which can turn
+# backwards (the Vertex near the equator, the Ascendant beyond the polar
+# circles); the engine, in -T as in -Tp, always moves them forward.
+points='Ascendant|Descendant|Midheaven|Nadir|Vertex|East Point|Fortune'
+moving_points='Ascenda|Descend|Midheav|Nadir|Vertex|East Po|Fortune'
+without_point_motion() {
+  sed -E -e "s/\[([A-Z][a-z][a-z])\] ($points)/(\1) \2/" \
+         -e "/($moving_points) [[(<]/s/ - (pos|neg|app|sep|wax|wan) / - ~ /" \
+         -e "s/($moving_points) [[<]([A-Z][a-z][a-z])[]>]/\1 (\2)/" "$1"
 }
 
-cases=0 equal=0 differ=0 vertex_only=0 both_refused=0 engine_refused=0 astrolog_refused=0 shown=0
+cases=0 equal=0 differ=0 points_only=0 both_refused=0 engine_refused=0 astrolog_refused=0 shown=0
 for ((n = 1; n <= count; n++)); do
   cp "case-$n.chart" chart.dat
   cp "case-$n.settings" settings.dat
@@ -126,8 +133,8 @@ for ((n = 1; n <= count; n++)); do
       echo "Astrolog refused case $n ($order, $when): $(head -c 200 astrolog.txt)"
     elif cmp -s astrolog.txt engine.txt; then
       equal=$((equal + 1))
-    elif cmp -s <(without_vertex_motion astrolog.txt) <(without_vertex_motion engine.txt); then
-      vertex_only=$((vertex_only + 1))
+    elif cmp -s <(without_point_motion astrolog.txt) <(without_point_motion engine.txt); then
+      points_only=$((points_only + 1))
     else
       differ=$((differ + 1))
       if [ "$shown" -lt 5 ]; then
@@ -140,7 +147,7 @@ for ((n = 1; n <= count; n++)); do
     fi
   done
 done
-echo "$cases cases: $equal equal, $vertex_only differ only in the Vertex's motion," \
+echo "$cases cases: $equal equal, $points_only differ only in the motion of points of the houses," \
   "$differ differ otherwise, $both_refused refused by both, $engine_refused by the" \
   "engine alone, $astrolog_refused by Astrolog alone"
 [ "$differ" -eq 0 ] && [ "$engine_refused" -eq 0 ] && [ "$astrolog_refused" -eq 0 ]
