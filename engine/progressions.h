@@ -11,7 +11,9 @@
 //   arc (T - N) / R degrees (a degree a year), the points of the houses and
 //   Fortune by (T - N) / (R * C) degrees; each keeps its natal speed.
 // - Solar arc houses: the bodies as in secondary progressions, the points of
-//   the houses as in solar arc directions, Fortune from these.
+//   the houses as in solar arc directions; Fortune comes from the natal
+//   Ascendant (which decides day or night) and the progressed Sun and Moon,
+//   and is then turned with the houses.
 #ifndef TRANSIT_ENGINE_PROGRESSIONS_H_
 #define TRANSIT_ENGINE_PROGRESSIONS_H_
 

@@ -283,6 +283,20 @@ Sum power: 272.22 - Average power: 34.03
 Con:  1   Opp:  2   Squ:  1   Tri:  0   Sex:  4
 Sun:  4   Moo:  5   Nor:  3
 )TXT"},
+    {"_p1: Fortune by night, as the natal Ascendant has it",
+     {"-qa", "Oct", "21", "1973", "2:13", "0", "144E16", "47S23", "-z", "3E", "_p1", "-Tp", "10", "27", "2059", "-RT0", "For", "Asc", "-R0", "Sun", "Moo", "Sat", "Asc"},
+     R"TXT(Astrolog 7.80 chart for Sun Oct 21, 1973  2:13am (ST Zone 3E) 144:16E 47:23S
+
+Transits at: Mon Oct 27, 2059 12:00am (ST Zone 3E)
+  1: progr Fortune (Can) Opp natal (Cap) Ascendant  - neg 0:17' - power:  3.84
+  2: progr Ascenda (Ari) Squ natal [Can] Saturn     - pos 0:00' - power:  2.00
+  3: progr Ascenda (Ari) Squ natal (Cap) Ascendant  - neg 3:59' - power:  1.72
+  4: progr Fortune (Can) Con natal [Can] Saturn     - pos 3:41' - power:  1.18
+
+Sum power: 8.74 - Average power: 2.19
+Con:  1   Opp:  1   Squ:  2   Tri:  0   Sex:  0
+Sun:  0   Moo:  0   Sat:  2   Asc:  4
+)TXT"},
 };
 
 TEST(RunEngine, ProgressedListingsAsAstrologWritesThem) {
