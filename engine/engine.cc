@@ -2,6 +2,7 @@
 
 #include "listing.h"
 #include "moment_cache.h"
+#include "progressions.h"
 #include "transits.h"
 
 namespace transit_engine {
@@ -24,6 +25,25 @@ void read_startup_file(EngineContext& context, RunRequest* request,
 ChartPositions place_chart(const Ephemeris& ephemeris, const ChartRequest& request) {
   return ephemeris.chart(request.jd_ut, request.longitude_west, request.latitude,
                          request.rules, request.wanted);
+}
+
+// The listing of -Tp: the natal chart is placed once with every object either
+// side lists (solar arcs start from the natal places), and the Sun, Moon and
+// Ascendant that Fortune comes from.
+std::string progressed_listing(const RunRequest& request, EngineContext& context) {
+  const Settings& settings = request.settings;
+  std::array<bool, kObjectSlots> hidden = settings.objects.natal_hidden;
+  for (int i = 0; i < kObjectSlots; ++i) hidden[i] = hidden[i] && settings.objects.transit_hidden[i];
+  for (int i : {object::kSun, object::kMoon, object::kAscendant}) hidden[i] = false;
+  ChartRequest natal_chart = chart_request(*request.natal, settings, hidden);
+  const ChartPositions& natal = context.natal_positions(natal_chart);
+  for (int i = 0; i <= object::kLastCusp; ++i)
+    natal_chart.wanted[i] = !settings.objects.transit_hidden[i];
+  double target_jd =
+      chart_request(*request.transit, settings, settings.objects.transit_hidden).jd_ut;
+  ChartPositions moving = progressed_chart(context.ephemeris(), natal_chart, natal, target_jd,
+                                           settings.progression);
+  return format_listing(request, find_transits(moving, natal, settings), moving, natal);
 }
 
 }  // namespace
@@ -92,6 +112,11 @@ EngineResult run_engine(const std::vector<std::string>& args, EngineContext& con
   EngineResult result;
   try {
     RunRequest request = read_run_request(args, context, &result.warnings);
+    if (request.progressed) {
+      result.listing = progressed_listing(request, context);
+      result.output_path = request.output_path;
+      return result;
+    }
     const Settings& settings = request.settings;
     const ChartPositions& natal = context.natal_positions(
         chart_request(*request.natal, settings, settings.objects.natal_hidden));

@@ -159,11 +159,13 @@ std::string format_orb(double degrees) {
 // "%3d: trans %7.7s %s %s natal %s %-10.10s - %s %s - power: %5.2f%s"
 std::string format_transit_line(int rank, const Transit& transit,
                                 const ChartPositions& moving,
-                                const ChartPositions& natal) {
+                                const ChartPositions& natal, const char* side) {
   std::string text;
   text.reserve(96);
   append_number(rank, 3, &text);
-  text += ": trans ";
+  text += ": ";
+  text += side;
+  text += ' ';
   append_field(object_name(transit.transiting), 7, false, &text);
   text += ' ';
   append_sign_of_object(transit.transiting, moving[transit.transiting], &text);
@@ -201,7 +203,8 @@ std::string format_listing(const RunRequest& request,
           format_zone(*request.transit) + "\n";
   int rank = 0;
   for (const Transit& transit : transits)
-    text += format_transit_line(++rank, transit, moving, natal) + "\n";
+    text += format_transit_line(++rank, transit, moving, natal,
+                                request.progressed ? "progr" : "trans") + "\n";
   return text + format_summary(request.settings, transits);
 }
 

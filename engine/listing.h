@@ -27,10 +27,11 @@ namespace transit_engine {
 /// wider than it is.
 std::string format_orb(double degrees);
 
-/// One transit line without its newline; `rank` counts from 1.
+/// One transit line without its newline; `rank` counts from 1. `side` names
+/// the moving chart: "trans", or "progr" in the listing of -Tp.
 std::string format_transit_line(int rank, const Transit& transit,
                                 const ChartPositions& moving,
-                                const ChartPositions& natal);
+                                const ChartPositions& natal, const char* side = "trans");
 
 /// The two heading lines of a chart (one when it has neither name nor place).
 std::string format_chart_heading(const ChartInfo& chart, const std::string& name,

@@ -50,6 +50,8 @@ std::optional<int> parse_object(const std::string& text) {
     std::string name = lower(kNames[i]);
     if (name.compare(0, word.size(), word) == 0) return i;
   }
+  // Astrolog also knows the North Node as "Node" ("Nod" in its lists).
+  if (std::string("node").compare(0, word.size(), word) == 0) return object::kNorthNode;
   return std::nullopt;
 }
 

@@ -59,6 +59,21 @@ struct AspectSettings {
   std::array<double, kAspectKinds + 1> weight{};
 };
 
+// How -Tp moves the chart: every object by the progressed moment
+// (secondary progressions); every object by the solar arc (solar arc
+// directions, _p0); or the bodies by the progressed moment and the points of
+// the houses by the solar arc (_p1).
+enum class ProgressionKind { kSecondary, kSolarArc, kSolarArcCusps };
+
+// -pd: how many days of life one day after birth stands for (a year for
+// secondary progressions); the solar arc is a degree for each such day.
+// -pC: the houses progress that many times slower than the bodies.
+struct ProgressionSettings {
+  ProgressionKind kind = ProgressionKind::kSecondary;
+  double rate = 365.24219;
+  double cusp_factor = 1.0;
+};
+
 // The word before the orb: "pos"/"neg", "app"/"sep" or "wax"/"wan".
 enum class OrbWord { kSide, kApproach, kWaxing };
 
@@ -69,6 +84,7 @@ struct Settings {
   bool true_nodes = false;
   bool fortune_checks_night = true;
   OrbWord orb_word = OrbWord::kSide;
+  ProgressionSettings progression;
   double default_zone = 8;
   double default_dst = kDstAutodetect;
   double default_longitude = 0;
@@ -82,6 +98,7 @@ struct RunRequest {
   std::string name;
   std::string place;
   bool transit_listing = false;  // -T is a switch that toggles
+  bool progressed = false;       // the last of -T and -Tp was -Tp
   std::optional<ChartInfo> transit;
   std::string output_path;  // empty: standard output
   // Astrolog's aspect grid, which -ga and -gx switch on together with their

@@ -173,15 +173,38 @@ void handle_location(Applier& applier, SwitchCall& call) {
 }
 
 // -T MONTH DAY YEAR, -Tt MONTH DAY YEAR TIME: the transit chart takes the
-// default zone, daylight saving and place as they stand now.
+// default zone, daylight saving and place as they stand now. -Tp and -Ttp
+// take the same moment as the one to progress the natal chart to; they
+// switch the same listing as -T.
 void handle_transits(Applier& applier, SwitchCall& call) {
   const Settings& settings = applier.settings();
   ChartInfo chart{{}, 0, settings.default_dst, settings.default_zone,
                   settings.default_longitude, settings.default_latitude};
   chart.date = take_date(call, true);
-  if (call.name() == "Tt") chart.time = take<double>(call, 4, parse_time);
+  if (call.name() == "Tt" || call.name() == "Ttp") chart.time = take<double>(call, 4, parse_time);
   call.apply_flag(&applier.request().transit_listing);
+  applier.request().progressed = call.name().back() == 'p';
   applier.request().transit = chart;
+}
+
+// _p, _p0, _p1 choose secondary progressions, solar arc directions or solar
+// arc houses for -Tp; with ":" they take the date of a progressed chart
+// first. Otherwise they draw that chart.
+void handle_progression_kind(Applier& applier, SwitchCall& call) {
+  if (call.prefix() != '_' && call.prefix() != ':') call.not_implemented("another chart");
+  if (call.prefix() == ':') take_date(call, false);
+  const std::string& name = call.name();
+  applier.settings().progression.kind = name == "p0"   ? ProgressionKind::kSolarArc
+                                        : name == "p1" ? ProgressionKind::kSolarArcCusps
+                                                       : ProgressionKind::kSecondary;
+}
+
+// -pd DAYS, -pC FACTOR: any number but zero.
+void handle_progression_rate(Applier& applier, SwitchCall& call) {
+  double value = call.number(1);
+  if (value == 0) call.fail("Value 0 passed to switch " + call.shown() + " out of range.");
+  ProgressionSettings& progression = applier.settings().progression;
+  (call.name() == "pd" ? progression.rate : progression.cusp_factor) = value;
 }
 
 // --- objects ----------------------------------------------------------------
@@ -358,6 +381,13 @@ const SwitchEntry kSwitches[] = {
     {"zl", Kind::kHandled, 0, handle_location},
     {"T", Kind::kHandled, 0, handle_transits},
     {"Tt", Kind::kHandled, 0, handle_transits},
+    {"Tp", Kind::kHandled, 0, handle_transits},
+    {"Ttp", Kind::kHandled, 0, handle_transits},
+    {"p", Kind::kHandled, 0, handle_progression_kind},
+    {"p0", Kind::kHandled, 0, handle_progression_kind},
+    {"p1", Kind::kHandled, 0, handle_progression_kind},
+    {"pd", Kind::kHandled, 0, handle_progression_rate},
+    {"pC", Kind::kHandled, 0, handle_progression_rate},
     {"R", Kind::kHandled, 0, handle_restrict},
     {"R0", Kind::kHandled, 0, handle_restrict},
     {"R1", Kind::kHandled, 0, handle_restrict},
@@ -406,7 +436,6 @@ const SwitchEntry kSwitches[] = {
     {"Yu0", Kind::kValues, 0, nullptr},  {"Yv", Kind::kValues, 0, nullptr},
     {"YO", Kind::kValues, 0, nullptr},   {"Y8", Kind::kValues, 0, nullptr},
     {"Ya0", Kind::kValues, 1, nullptr},  {"0n", Kind::kValues, 0, nullptr},
-    {"pd", Kind::kValues, 1, nullptr},   {"pC", Kind::kValues, 1, nullptr},
     {"Yi1", Kind::kValues, 1, nullptr},  {"Yi2", Kind::kValues, 1, nullptr},
     {"Yi3", Kind::kValues, 1, nullptr},  {"Yi4", Kind::kValues, 1, nullptr},
     {"Yi5", Kind::kValues, 1, nullptr},  {"Yi6", Kind::kValues, 1, nullptr},

@@ -34,6 +34,30 @@ const SwitchCase kCases[] = {
     {{"-RT0", "Plu"}, [](const RunRequest& r) {
        return r.settings.objects.transit_hidden[1] && !r.settings.objects.transit_hidden[10];
      }},
+    // Astrolog also takes "Nod" and "Node" for the North Node.
+    {{"-R0", "Sun", "Nod"}, [](const RunRequest& r) {
+       return !r.settings.objects.natal_hidden[16] && r.settings.objects.natal_hidden[2];
+     }},
+    {{"-RT", "Nod"}, [](const RunRequest& r) { return r.settings.objects.transit_hidden[16]; }},
+    {{"-R", "node"}, [](const RunRequest& r) { return r.settings.objects.natal_hidden[16]; }},
+    {{"-Tp", "3", "7", "2027"}, [](const RunRequest& r) {
+       return r.progressed && r.transit_listing && r.transit->date.day == 7;
+     }},
+    {{"-Ttp", "3", "7", "2027", "6:00", "=T", "3", "8", "2027"}, [](const RunRequest& r) {
+       return !r.progressed && r.transit_listing && r.transit->date.day == 8;
+     }},
+    {{"_p0"}, [](const RunRequest& r) {
+       return r.settings.progression.kind == ProgressionKind::kSolarArc && !r.transit;
+     }},
+    {{"_p0", "_p"}, [](const RunRequest& r) {
+       return r.settings.progression.kind == ProgressionKind::kSecondary;
+     }},
+    {{":p1", "1", "1", "2000"}, [](const RunRequest& r) {
+       return r.settings.progression.kind == ProgressionKind::kSolarArcCusps;
+     }},
+    {{"-pd", "-5", ":pC", "27.3"}, [](const RunRequest& r) {
+       return r.settings.progression.rate == -5 && r.settings.progression.cusp_factor == 27.3;
+     }},
     {{"-YR", "1", "3", "1", "0", "1"}, [](const RunRequest& r) {
        return r.settings.objects.natal_hidden[1] && !r.settings.objects.natal_hidden[2] &&
               r.settings.objects.natal_hidden[3];

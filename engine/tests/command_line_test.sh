@@ -68,6 +68,10 @@ check "licence in the version" 0 "(AGPL-3.0)" --version
 check "--help" 0 "Usage: transit-engine" --help
 check "-h, as Astrolog takes it" 0 "Usage: transit-engine" -h
 check "/?" 0 "Usage: transit-engine" "/?"
+check "solar arc directions to the listing file" 0 "progr   Pluto [Sag] Squ natal (Pis) Sun        - pos 2:34' - power: 203.23" \
+  -i chart.dat -i settings.dat _p0 -Tp 3 7 2027 -os listing.txt
+check "Nod names the North Node" 0 "Empty transit list." \
+  -i chart.dat -i settings.dat -T 3 7 2027 -R0 Nod -RT0 Nod
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
