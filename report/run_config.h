@@ -29,6 +29,7 @@ struct RunConfig {
   common::Date start, end;
   std::uint32_t start_line = 0, end_line = 0;  // 0: no such line
   std::uint32_t tplanets = 0, aspects = 0, nplanets = 0;
+  std::string encoding_warning;  // the file was not UTF-8; empty when it was
 };
 
 // Nothing, with the message in error, for a file that cannot be read, that

@@ -123,6 +123,9 @@ std::optional<ReportEvents> table_events(const Options& options, const Table& ta
                                          std::string* chart, std::ostream& err) {
   std::string error;
   std::optional<RunConfig> config = read_run_config(options.config_path, fs, &error);
+  if (config && !config->encoding_warning.empty()) {
+    err << kProgram << "warning: " << config->encoding_warning << "\n";
+  }
   std::optional<std::vector<transit_engine::WantedTransit>> wanted;
   if (config) wanted = table_transits(*config, table, options.table_path, &error);
   if (!wanted) {

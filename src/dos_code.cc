@@ -14,6 +14,7 @@
 #include "file_system.h"
 #include "interrupt.h"
 #include "progress_bar.h"
+#include "text_encoding.h"
 #include "transit/combination_pass.h"
 #include "version.h"
 
@@ -63,6 +64,11 @@ void Run::read_config(const std::string& config_path, ConfigWarnings* warnings) 
     throw ErrorExit("\nAn error occured when I tried to open the configuration file: " +
                     config_path + "\nUse '--help' for online help.\n\n");
   }
+  // Notepad's "Unicode" and "ANSI" files read as the same keys as UTF-8.
+  common::DecodedText decoded = common::decode_text_file(text);
+  std::string encoding = common::encoding_warning(config_path, decoded);
+  if (!encoding.empty()) env_.console->print_error("vantelorix: warning: " + encoding + "\n");
+  text = std::move(decoded.utf8);
   try {
     read_configuration(text, config_path, &s_, env_.console, env_.fs, warnings);
   } catch (const ErrorExit&) {
