@@ -307,9 +307,11 @@ TEST(RunEngine, ZoneBeforeAndAfterTheChartAndTheDay) {
        "Transits at: Sun Mar  7, 2027 12:00am (ST Zone 8W)"},
       {{"-i", "chart.dat", "-z0", "1", "-T", "3", "7", "2027"},
        "Transits at: Sun Mar  7, 2027 12:00am (DT Zone 8W)"},
-      {{"-i", "chart.dat", "-T", "2", "29", "2100"}, "Transits at: Mon Mar  1, 2100 12:00am"},
-      {{"-i", "chart.dat", "-T", "2", "29", "1900"}, "Transits at: Thu Mar  1, 1900 12:00am"},
       {{"-i", "chart.dat", "-T", "2", "29", "2000"}, "Transits at: Tue Feb 29, 2000 12:00am"},
+      // Astrolog's calendar: the Julian leap rule before the reform, and the
+      // ten days of October 1582 the reform dropped still counted (Julian).
+      {{"-i", "chart.dat", "-T", "2", "29", "1500"}, "Transits at: Sat Feb 29, 1500 12:00am"},
+      {{"-i", "chart.dat", "-T", "10", "5", "1582"}, "Transits at: Fri Oct  5, 1582 12:00am"},
   };
   for (const Case& c : cases) {
     EngineResult result = run(c.args);
@@ -333,6 +335,11 @@ TEST(RunEngine, RefusesLikeAstrolog) {
       {{"-i", "missing.dat"}, "File 'missing.dat' not found."},
       {{"-i", "chart.dat", "-T", "4", "31", "2027"}, "Value 31 passed to parameter #2 of switch -T out of range."},
       {{"-i", "chart.dat", "-T", "2", "30", "2100"}, "Value 30 passed to parameter #2 of switch -T out of range."},
+      // Days that never happened, refused as Astrolog 7.80 refuses them.
+      {{"-i", "chart.dat", "-T", "2", "29", "2100"}, "Value 29 passed to parameter #2 of switch -T out of range."},
+      {{"-i", "chart.dat", "-T", "2", "29", "1900"}, "Value 29 passed to parameter #2 of switch -T out of range."},
+      {{"-i", "chart.dat", "-T", "2", "29", "1700"}, "Value 29 passed to parameter #2 of switch -T out of range."},
+      {{"-i", "chart.dat", "-T", "2", "29", "1501"}, "Value 29 passed to parameter #2 of switch -T out of range."},
       {{"-i", "chart.dat", "-T", "1", "1", "2027", "-A", "25"}, "of switch -A out of range."},
       // Astrolog takes years up to seven digits either side of zero.
       {{"-qa", "7", "29", "19911991", "18:20", "5E", "73E59", "40N44", "-T", "1", "1", "2027"},

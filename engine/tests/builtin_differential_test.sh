@@ -103,7 +103,8 @@ same() {  # case name, folder A, folder B, compare tables (1/0)
 cases=(
   "leap-day chart.dat settings.dat 1 26_2_2028 3_3_2028"
   "year-end chart.dat settings.dat 0 28_12_2027 4_1_2028"
-  "29.2.2100 chart.dat settings.dat 0 27_2_2100 3_3_2100"
+  "across-2100 chart.dat settings.dat 0 27_2_2100 3_3_2100"
+  "across-1900 chart.dat settings.dat 1 26_2_1900 3_3_1900"
   "second-chart chart2.dat settings.dat 1 1_1_2030 1_3_2030"
   "second-settings chart2.dat settings2.dat 0 25_12_2031 8_1_2032"
   "earth chart.dat earth-settings.dat 0 1_3_2027 10_3_2027"
