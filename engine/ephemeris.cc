@@ -36,6 +36,30 @@ double fortune(double ascendant, double sun, double moon, bool checks_night) {
   return normalize_degrees(night ? ascendant + sun - moon : ascendant + moon - sun);
 }
 
+// The library's message for an object it cannot place, without the name of
+// the object, as Astrolog shows it.
+struct Unplaced {
+  std::string message;
+};
+
+// Terrestrial time of a moment as the library counts it for its files. Its
+// own conversion takes the delta T of the ephemeris it fell back on where
+// the files end, which puts the Moon arc seconds away from Astrolog's.
+double terrestrial_time(double jd_ut) {
+  return jd_ut + swe_deltat_ex(jd_ut, SEFLG_SWIEPH, nullptr);
+}
+
+ObjectPosition place_orbiting(int object, double jd_ut, const PositionRules& rules) {
+  int id = swe_id(object, rules);
+  if (id < 0) throw EphemerisError(std::string(object_name(object)) + " has no orbit");
+  double values[6] = {};
+  char message[AS_MAXCH] = "";
+  if (swe_calc(terrestrial_time(jd_ut), id, SEFLG_SWIEPH | SEFLG_SPEED, values, message) < 0)
+    throw Unplaced{message};
+  double longitude = values[0] + (object == object::kSouthNode ? 180 : 0);
+  return {normalize_degrees(longitude), values[3]};
+}
+
 ObjectPosition moving_forward(double longitude) {
   return {normalize_degrees(longitude), kHousePointSpeed};
 }
@@ -68,14 +92,12 @@ Ephemeris::~Ephemeris() { swe_close(); }
 
 ObjectPosition Ephemeris::orbiting(int object, double jd_ut,
                                    const PositionRules& rules) const {
-  int id = swe_id(object, rules);
-  if (id < 0) throw EphemerisError(std::string(object_name(object)) + " has no orbit");
-  double values[6] = {};
-  char message[AS_MAXCH] = "";
-  if (swe_calc_ut(jd_ut, id, SEFLG_SWIEPH | SEFLG_SPEED, values, message) < 0)
-    throw EphemerisError(std::string("ephemeris: ") + object_name(object) + ": " + message);
-  double longitude = values[0] + (object == object::kSouthNode ? 180 : 0);
-  return {normalize_degrees(longitude), values[3]};
+  try {
+    return place_orbiting(object, jd_ut, rules);
+  } catch (const Unplaced& unplaced) {
+    throw EphemerisError(std::string("ephemeris: ") + object_name(object) + ": " +
+                         unplaced.message);
+  }
 }
 
 HousePoints Ephemeris::houses(double jd_ut, double longitude_west,
@@ -90,13 +112,23 @@ HousePoints Ephemeris::houses(double jd_ut, double longitude_west,
 
 ChartPositions Ephemeris::chart(double jd_ut, double longitude_west, double latitude,
                                 const PositionRules& rules,
-                                const std::array<bool, object::kLastCusp + 1>& wanted) const {
+                                const std::array<bool, object::kLastCusp + 1>& wanted,
+                                std::string* missing) const {
   ChartPositions positions{};
   bool needs_houses = false;
   for (int i = object::kSun; i <= object::kLastCusp; ++i) {
     if (!wanted[i]) continue;
-    if (i <= object::kLilith) positions[i] = orbiting(i, jd_ut, rules);
-    else needs_houses = true;
+    if (i > object::kLilith) {
+      needs_houses = true;
+    } else if (!missing) {
+      positions[i] = orbiting(i, jd_ut, rules);
+    } else {
+      try {
+        positions[i] = place_orbiting(i, jd_ut, rules);
+      } catch (const Unplaced& unplaced) {
+        if (missing->empty()) *missing = unplaced.message;
+      }
+    }
   }
   if (wanted[object::kEarth]) {
     // Seen from the Earth, the Earth stands opposite the Sun and moves as

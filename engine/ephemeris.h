@@ -4,8 +4,11 @@
 // the houses (Ascendant, Midheaven, Vertex, East Point, Fortune).
 //
 // The library reads its data files from SE_EPHE_PATH or the folder of
-// program_files.h, and falls back on its built-in analytical ephemeris when
-// they are missing. It keeps its open files and what it last read from them
+// program_files.h, and falls back on its built-in analytical ephemeris for
+// the Sun, the Moon and the planets when they do not cover a moment (Debian's
+// files cover 1800 to 2400); Chiron and the asteroids have no such fallback.
+// Moments are taken as Astrolog takes them: Universal Time plus the library's
+// delta T for its files, whichever ephemeris then gives the position. It keeps its open files and what it last read from them
 // in state of the calling thread (built with thread-local storage); one
 // Ephemeris object owns that state for its lifetime and closes it at the
 // end, so it is made, used and destroyed on one thread, and a caller that
@@ -73,9 +76,14 @@ class Ephemeris {
   HousePoints houses(double jd_ut, double longitude_west, double latitude) const;
 
   /// Every object in `wanted` at a moment and place; the others stay zero.
+  /// Without `missing`, an object the library cannot place throws
+  /// EphemerisError. With it, such an object stays at 0 degrees without
+  /// motion, as Astrolog leaves it, and the library's message for the first
+  /// one goes to an empty `*missing`.
   ChartPositions chart(double jd_ut, double longitude_west, double latitude,
                        const PositionRules& rules,
-                       const std::array<bool, object::kLastCusp + 1>& wanted) const;
+                       const std::array<bool, object::kLastCusp + 1>& wanted,
+                       std::string* missing = nullptr) const;
 };
 
 }  // namespace transit_engine

@@ -232,6 +232,8 @@ class ChartEngineImpl : public ChartEngine {
   int deliver(transit_engine::EngineResult result) {
     for (const std::string& warning : result.warnings)
       std::fprintf(stderr, "transit-engine: %s\n", warning.c_str());
+    if (!result.ephemeris_message.empty())
+      std::fprintf(stderr, "%s\n", result.ephemeris_message.c_str());
     if (result.exit_code != 0) {
       std::fprintf(stderr, "transit-engine: %s\n", result.error.c_str());
       return result.exit_code;
