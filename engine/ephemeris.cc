@@ -104,10 +104,15 @@ HousePoints Ephemeris::houses(double jd_ut, double longitude_west,
                               double latitude) const {
   double cusps[13] = {};
   double points[10] = {};
+  double cusp_speeds[13] = {};
+  double point_speeds[10] = {};
+  char message[AS_MAXCH] = "";
   // These points do not depend on the house system; equal houses also work
   // inside the polar circles.
-  swe_houses(jd_ut, latitude, -longitude_west, 'E', cusps, points);
-  return {points[SE_ASC], points[SE_MC], points[SE_VERTEX], points[SE_EQUASC]};
+  swe_houses_ex2(jd_ut, 0, latitude, -longitude_west, 'E', cusps, points, cusp_speeds,
+                 point_speeds, message);
+  return {points[SE_ASC], points[SE_MC], points[SE_VERTEX], points[SE_EQUASC],
+          point_speeds[SE_VERTEX]};
 }
 
 ChartPositions Ephemeris::chart(double jd_ut, double longitude_west, double latitude,
@@ -144,6 +149,7 @@ ChartPositions Ephemeris::chart(double jd_ut, double longitude_west, double lati
   positions[object::kMidheaven] = moving_forward(points.midheaven);
   positions[object::kNadir] = moving_forward(points.midheaven + 180);
   positions[object::kVertex] = moving_forward(points.vertex);
+  if (points.vertex_speed < 0) positions[object::kVertex].speed = points.vertex_speed;
   positions[object::kEastPoint] = moving_forward(points.east_point);
   if (wanted[object::kFortune]) {
     double sun = orbiting(object::kSun, jd_ut, rules).longitude;

@@ -42,6 +42,9 @@ struct HousePoints {
   double midheaven = 0;
   double vertex = 0;
   double east_point = 0;
+  // Degrees per day; unlike the other points, the Vertex goes backwards at
+  // some moments and places, and Astrolog marks it so.
+  double vertex_speed = 0;
 };
 
 struct PositionRules {
