@@ -34,8 +34,10 @@ differ=0
 warned=0
 for ((i = 0; i < count; i++)); do
   draw_day 1000 2001
-  printf -- '@0102\n/qb %d %d %d %d:%02d ST %d:00 %dE%02d %dN%02d\n' \
-    "$m" "$d" "$y" $((RANDOM % 24)) $((RANDOM % 60)) $((RANDOM % 13 - 6)) \
+  # Zones with minutes as local mean time has them, "-0:35" among them.
+  if ((RANDOM % 2)); then sign=-; else sign=; fi
+  printf -- '@0102\n/qb %d %d %d %d:%02d ST %s%d:%02d %dE%02d %dN%02d\n' \
+    "$m" "$d" "$y" $((RANDOM % 24)) $((RANDOM % 60)) "$sign" $((RANDOM % 7)) $((RANDOM % 60)) \
     $((RANDOM % 60)) $((RANDOM % 60)) $((RANDOM % 60)) $((RANDOM % 60)) > chart.dat
   # Half the runs a transit day of the same era, half a day of today's.
   chart_day="$m/$d/$y"
