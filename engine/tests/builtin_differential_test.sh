@@ -118,6 +118,13 @@ for entry in "${cases[@]}"; do
     run_in "$name-builtin-$runs" builtin "$chart" "$settings" "$smart" "$first" "$end" "$runs"
     grep -q '^0$' "$name-program-$runs/rc.txt" || fail_case "$name: the program path failed"
     same "$name" "$name-program-$runs" "$name-builtin-$runs" 1
+    # 1900 and 2100 have no 29 February: the table goes from the 28th to 1 March.
+    if [[ $name == across-* ]]; then
+      year=${name#across-}
+      grep -q "^29\.2\.$year;" "$name-builtin-$runs/table.csv" && fail_case "$name: a row for 29.2.$year"
+      grep -A1 "^28\.2\.$year;" "$name-builtin-$runs/table.csv" | grep -q "^1\.3\.$year;" ||
+        fail_case "$name: 1.3.$year does not follow 28.2.$year"
+    fi
   done
 done
 
