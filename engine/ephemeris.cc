@@ -100,8 +100,8 @@ ObjectPosition Ephemeris::orbiting(int object, double jd_ut,
   }
 }
 
-HousePoints Ephemeris::houses(double jd_ut, double longitude_west,
-                              double latitude) const {
+HousePoints Ephemeris::houses(double jd_ut, double longitude_west, double latitude,
+                              bool vertex_speed) const {
   double cusps[13] = {};
   double points[10] = {};
   double cusp_speeds[13] = {};
@@ -109,8 +109,9 @@ HousePoints Ephemeris::houses(double jd_ut, double longitude_west,
   char message[AS_MAXCH] = "";
   // These points do not depend on the house system; equal houses also work
   // inside the polar circles.
-  swe_houses_ex2(jd_ut, 0, latitude, -longitude_west, 'E', cusps, points, cusp_speeds,
-                 point_speeds, message);
+  swe_houses_ex2(jd_ut, 0, latitude, -longitude_west, 'E', cusps, points,
+                 vertex_speed ? cusp_speeds : nullptr, vertex_speed ? point_speeds : nullptr,
+                 message);
   return {points[SE_ASC], points[SE_MC], points[SE_VERTEX], points[SE_EQUASC],
           point_speeds[SE_VERTEX]};
 }
@@ -143,7 +144,7 @@ ChartPositions Ephemeris::chart(double jd_ut, double longitude_west, double lati
     positions[object::kEarth] = {normalize_degrees(sun.longitude + 180), sun.speed};
   }
   if (!needs_houses) return positions;
-  HousePoints points = houses(jd_ut, longitude_west, latitude);
+  HousePoints points = houses(jd_ut, longitude_west, latitude, wanted[object::kVertex]);
   positions[object::kAscendant] = moving_forward(points.ascendant);
   positions[object::kDescendant] = moving_forward(points.ascendant + 180);
   positions[object::kMidheaven] = moving_forward(points.midheaven);

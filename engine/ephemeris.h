@@ -75,8 +75,10 @@ class Ephemeris {
   /// others or when the library fails.
   ObjectPosition orbiting(int object, double jd_ut, const PositionRules& rules) const;
 
-  /// Angles of a moment and place; longitude west positive.
-  HousePoints houses(double jd_ut, double longitude_west, double latitude) const;
+  /// Angles of a moment and place; longitude west positive. The Vertex's
+  /// speed, which costs two more house calculations, only when asked for.
+  HousePoints houses(double jd_ut, double longitude_west, double latitude,
+                     bool vertex_speed = false) const;
 
   /// Every object in `wanted` at a moment and place; the others stay zero.
   /// Without `missing`, an object the library cannot place throws
