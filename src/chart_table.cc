@@ -122,7 +122,11 @@ void ChartTable::finish_day(int mode) {
                     "\nPlease check astrolog_commandline= in the configuration file.\n");
   }
   if (!day_run_.has_listing) {
-    // The message below is the one users know; this line says what happened.
+    // The message below is the one users know; these lines say what
+    // happened: the engine's own words, when the runner held them back,
+    // then the run's end.
+    const std::string& said = day_run_.end.message;
+    if (!said.empty()) env_.console->print_error(said.back() == '\n' ? said : said + "\n");
     env_.console->print_error("vantelorix: the engine run for " + format_date(day_run_.date) +
                               " left no readable listing at " + day_run_.listing_path + "; " +
                               describe_end(day_run_.end) + "\n");

@@ -169,6 +169,12 @@ TEST(DosCodeTest, ProgramThatCannotStart) {
   EXPECT_EQ(run.fs.files.count("t.csv"), 0u);
 }
 
+ProcessEnd ended_saying(int code, const char* message) {
+  ProcessEnd end = ProcessEnd::exited(code);
+  end.message = message;
+  return end;
+}
+
 TEST(DosCodeTest, RunWithoutListingIsExplained) {
   struct Case {
     ProcessEnd end;
@@ -186,6 +192,13 @@ TEST(DosCodeTest, RunWithoutListingIsExplained) {
       {ProcessEnd{}, "1",
        "vantelorix: the engine run for 2.1.2001 left no readable listing at out.txt; how it "
        "ended is not known\n"},
+      // The builtin engine of a batch hands its words over instead of
+      // showing them: they come first, as a program's would.
+      {ended_saying(1, "transit-engine: Value 29 passed to parameter #2 of switch -T out of range.\n"),
+       "1",
+       "transit-engine: Value 29 passed to parameter #2 of switch -T out of range.\n"
+       "vantelorix: the engine run for 2.1.2001 left no readable listing at out.txt; it ended "
+       "with exit code 1\n"},
   };
   for (const Case& c : cases) {
     FakeRun run(config_for("date_start= 1 1 2001\ndate_end= 4 1 2001\n",
