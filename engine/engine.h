@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "chart_request.h"
 #include "ephemeris.h"
 #include "switch_file_cache.h"
 #include "switches.h"
@@ -29,25 +30,6 @@ struct EngineResult {
   // (the run goes on with that object at 0 degrees); Astrolog writes it to
   // standard error as it stands, without its name.
   std::string ephemeris_message;
-};
-
-/// A chart to place: the moment, the place (longitude west positive) and
-/// what decides the positions.
-struct ChartRequest {
-  double jd_ut = 0;
-  double longitude_west = 0;
-  double latitude = 0;
-  PositionRules rules;
-  std::array<bool, object::kLastCusp + 1> wanted{};
-};
-
-bool operator==(const ChartRequest& a, const ChartRequest& b);
-
-/// A chart as placed, with the ephemeris's message for the first object it
-/// could not place (empty when it placed them all).
-struct PlacedChart {
-  ChartPositions positions{};
-  std::string missing;
 };
 
 class MomentCache;

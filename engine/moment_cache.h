@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine.h"
+#include "chart_request.h"
 
 namespace transit_engine {
 
