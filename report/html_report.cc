@@ -68,7 +68,7 @@ const char kControls[] = R"html(<div class="controls" id="vx-controls">
 <label>Natal point <select id="vx-point"><option value="">all</option></select></label>
 <label>Peak power at least <input type="number" id="vx-min" min="0" step="any"></label>
 <label>Search <input type="search" id="vx-q" placeholder="e.g. Sat Squ"></label>
-<span><button id="vx-zoom-in" title="zoom in (+)">+</button><button id="vx-zoom-out" title="zoom out (-)">&minus;</button><button id="vx-left" title="earlier (left arrow)">&larr;</button><button id="vx-right" title="later (right arrow)">&rarr;</button> <button id="vx-day">day</button><button id="vx-month">month</button><button id="vx-year">year</button><button id="vx-all" title="the whole range (0)">all</button> <button id="vx-print">print</button></span>
+<span><button id="vx-zoom-in" title="zoom in (+)">+</button><button id="vx-zoom-out" title="zoom out (-)">&minus;</button><button id="vx-left" title="earlier (left arrow)">&larr;</button><button id="vx-right" title="later (right arrow)">&rarr;</button> <button id="vx-day">day</button><button id="vx-month">month</button><button id="vx-year">year</button><button id="vx-all" title="the whole range (0)">all</button> <button id="vx-print-button" title="one A4 landscape page a year">print</button></span>
 <span class="shown" id="vx-shown"></span>
 </div>
 <div class="legend" id="vx-legend"></div>

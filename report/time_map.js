@@ -215,7 +215,9 @@
     return items;
   }
 
-  function renderBar(params, api) {
+  function renderScreenBar(params, api) { return renderBar(params, api, true); }
+  function renderPrintBar(params, api) { return renderBar(params, api, false); }
+  function renderBar(params, api, onScreen) {
     var w = windows[api.value(3)];
     var y = api.coord([0, api.value(0)])[1];
     var band = api.size([0, 1])[1];
@@ -225,7 +227,7 @@
     var x1 = api.coord([w.to, 0])[0];
     var box = params.coordSys;
     if (x1 < box.x - 2 || x0 > box.x + box.width + 2) return null;
-    drawn[w.index] = { from: w.from, to: w.to, x0: x0, x1: x1, y: y };
+    if (onScreen) drawn[w.index] = { from: w.from, to: w.to, x0: x0, x1: x1, y: y };
     var colour = family(splitTitle(titles[w.column]).aspect).colour;
     var shade = 0.35 + 0.65 * Math.min(1, w.peak / maxPeak);
     if (w.between) shade = 0.5;
@@ -342,7 +344,7 @@
       splitLine: { show: true, lineStyle: { color: '#f1f2f5' } }
     }];
     var series = [{
-      type: 'custom', id: 'bars', renderItem: renderBar, xAxisIndex: 0, yAxisIndex: 0,
+      type: 'custom', id: 'bars', renderItem: size.print ? renderPrintBar : renderScreenBar, xAxisIndex: 0, yAxisIndex: 0,
       encode: { x: [1, 2], y: 0 }, data: barItems(list), clip: true, progressive: 0,
       animation: false, markLine: size.print ? undefined : todayLine()
     }];
@@ -429,6 +431,7 @@
       'shown ' + shown.length + ' of ' + rows.length + (rows.length === 1 ? ' transit' : ' transits');
     document.getElementById('vx-none').hidden = shown.length > 0;
     writeHash();
+    printLater();
   }
 
   function zoomTo(from, to) {
@@ -526,7 +529,7 @@
     'vx-year': function () { zoomTo(state.from, state.from + 366 * DAY); },
     'vx-month': function () { zoomTo(state.from, state.from + 31 * DAY); },
     'vx-day': function () { zoomTo(state.from, state.from + DAY); },
-    'vx-print': function () { preparePrint(); window.print(); }
+    'vx-print-button': function () { preparePrint(); window.print(); }
   };
   Object.keys(buttons).forEach(function (id) {
     document.getElementById(id).addEventListener('click', buttons[id]);
@@ -558,6 +561,7 @@
   // ---- print: one A4 landscape page a year ----------------------------------------------------------
   var printCharts = [];
   function preparePrint() {
+    printStale = false;
     var box = document.getElementById('vx-print');
     printCharts.forEach(function (c) { c.dispose(); });
     printCharts = [];
@@ -590,7 +594,19 @@
       printCharts.push(c);
     }
   }
-  window.addEventListener('beforeprint', preparePrint);
+  // A browser's own print fires beforeprint; a print to PDF driven from
+  // outside (headless Chromium) does not, so a range of a few years keeps
+  // its pages ready, rebuilt a moment after the view changes.
+  var printStale = true;
+  var printTimer = null;
+  var yearCount = new Date(range.max - 1).getUTCFullYear() - new Date(range.min).getUTCFullYear() + 1;
+  function printLater() {
+    printStale = true;
+    if (yearCount > 10) return;
+    clearTimeout(printTimer);
+    printTimer = setTimeout(function () { preparePrint(); }, 250);
+  }
+  window.addEventListener('beforeprint', function () { if (printStale) preparePrint(); });
 
   // ---- for tests and for the curious: what is drawn ----------------------------------------
   window.vxTimeMap = {
