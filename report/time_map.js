@@ -231,6 +231,12 @@
     var colour = family(splitTitle(titles[w.column]).aspect).colour;
     var shade = 0.35 + 0.65 * Math.min(1, w.peak / maxPeak);
     if (w.between) shade = 0.5;
+    // A bar a few pixels wide has no room for its marks: one plain stroke
+    // keeps a century of short windows quick to draw.
+    if (x1 - x0 < 5 && !w.between) {
+      return { type: 'rect', shape: { x: x0, y: top, width: Math.max(x1 - x0, 1), height: h },
+               style: { fill: colour, opacity: shade } };
+    }
     var children = [];
     w.segments.forEach(function (s) {
       var a = api.coord([s.from, 0])[0];
@@ -246,7 +252,7 @@
         });
       }
     });
-    if (w.between || Math.abs(x1 - x0) < 3) {
+    if (w.between) {
       children.push({
         type: 'rect', shape: { x: x0 - 1.5, y: top - 1.5, width: Math.max(x1 - x0, 1) + 3, height: h + 3 },
         style: { fill: 'none', stroke: colour, lineWidth: 1, lineDash: w.between ? [3, 2] : null }
@@ -345,7 +351,8 @@
     }];
     var series = [{
       type: 'custom', id: 'bars', renderItem: size.print ? renderPrintBar : renderScreenBar, xAxisIndex: 0, yAxisIndex: 0,
-      encode: { x: [1, 2], y: 0 }, data: barItems(list), clip: true, progressive: 0,
+      encode: { x: [1, 2], y: 0 }, data: barItems(list), clip: true,
+      progressive: size.print ? 0 : 4000, progressiveThreshold: 6000,
       animation: false, markLine: size.print ? undefined : todayLine()
     }];
     if (curves) {
@@ -423,6 +430,8 @@
     shown = shownRows();
     drawn = {};
     var opt = option(shown, SCREEN);
+    // Cleared first, the map is drawn once at its new height, not twice.
+    chart.clear();
     mapBox.style.height = opt._height + 'px';
     chart.resize();
     delete opt._height;
