@@ -124,10 +124,12 @@ try {
         dayLabels.join(' '));
   await page.click('#vx-all');
   await page.mouse.move(box.x + box.width / 2, box.y + 200);
+  const whole = await page.evaluate(() => window.vxTimeMap.state.to - window.vxTimeMap.state.from);
   await page.mouse.wheel(0, -600);
-  await page.waitForTimeout(200);
-  const wheeled = await page.evaluate(() => window.vxTimeMap.state.to - window.vxTimeMap.state.from);
-  check('the wheel zooms in', wheeled < 360 * 86400000, String(wheeled / 86400000) + ' days');
+  const zoomed = await page.waitForFunction(
+    (span) => window.vxTimeMap.state.to - window.vxTimeMap.state.from < span * 0.95, whole,
+    { timeout: 10000 }).then(() => true, () => false);
+  check('the wheel zooms in', zoomed, 'the view still spans the whole range');
 
   // The address keeps the view across a reload.
   await page.selectOption('#vx-sort', 'peak');
