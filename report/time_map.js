@@ -366,7 +366,7 @@
     return {
       useUTC: true, animation: false, grid: grids, xAxis: x, yAxis: y, series: series,
       textStyle: { fontFamily: 'system-ui, "DejaVu Sans", sans-serif' },
-      legend: curves ? { top: size.top + mapHeight + 32, left: size.left, type: 'scroll' } : undefined,
+      legend: curves ? { top: size.top + mapHeight + 32, left: size.left + 60, type: 'scroll' } : undefined,
       tooltip: size.print ? undefined : {
         trigger: 'item', confine: true, enterable: false, transitionDuration: 0,
         formatter: tooltip, className: 'vx-tooltip'
