@@ -569,6 +569,7 @@
 
   // ---- print: one A4 landscape page a year ----------------------------------------------------------
   var printCharts = [];
+  var PRINT_ROWS = 60;
   function preparePrint() {
     printStale = false;
     var box = document.getElementById('vx-print');
@@ -584,23 +585,33 @@
       var inYear = list.filter(function (r) {
         return r.windows.some(function (w) { return w.to > from && w.from < to; });
       });
-      var page = document.createElement('section');
-      page.className = 'print-page';
-      page.innerHTML = '<h2>' + year + ' · ' + esc(data.name) + ' · ' + inYear.length +
-                       (inYear.length === 1 ? ' transit' : ' transits') + '</h2>';
-      var holder = document.createElement('div');
-      page.appendChild(holder);
-      box.appendChild(page);
-      var rowHeight = Math.min(22, 610 / Math.max(inYear.length, 1));
-      var size = { row: rowHeight, font: Math.max(5, Math.min(11, rowHeight * 0.72)), top: 26,
-                   left: 150, print: true };
-      var opt = option(inYear, size);
-      delete opt._height;
-      opt.xAxis.forEach(function (a) { a.min = Math.max(from, range.min); a.max = Math.min(to, range.max); });
-      var c = echarts.init(holder, null, { renderer: 'svg', width: 1040,
-                                            height: Math.ceil(inYear.length * rowHeight) + 70 });
-      c.setOption(opt);
-      printCharts.push(c);
+      // Past PRINT_ROWS rows a title would be too small to read: the year
+      // goes on over further pages.
+      var parts = Math.max(1, Math.ceil(inYear.length / PRINT_ROWS));
+      for (var part = 0; part < parts; part++) {
+        var slice = inYear.slice(part * PRINT_ROWS, (part + 1) * PRINT_ROWS);
+        var page = document.createElement('section');
+        page.className = 'print-page';
+        page.innerHTML = '<h2>' + year + (parts > 1 ? ' (' + (part + 1) + ' of ' + parts + ')' : '') +
+                         ' · ' + esc(data.name) + ' · ' + inYear.length +
+                         (inYear.length === 1 ? ' transit' : ' transits') + '</h2>';
+        var holder = document.createElement('div');
+        page.appendChild(holder);
+        box.appendChild(page);
+        var rowHeight = Math.min(22, 610 / Math.max(slice.length, 1));
+        var size = { row: rowHeight, font: Math.max(5, Math.min(11, rowHeight * 0.72)), top: 26,
+                     left: 150, print: true };
+        var opt = option(slice, size);
+        delete opt._height;
+        opt.xAxis.forEach(function (a) {
+          a.min = Math.max(from, range.min);
+          a.max = Math.min(to, range.max);
+        });
+        var c = echarts.init(holder, null, { renderer: 'svg', width: 1040,
+                                              height: Math.ceil(slice.length * rowHeight) + 70 });
+        c.setOption(opt);
+        printCharts.push(c);
+      }
     }
   }
   // A browser's own print fires beforeprint; a print to PDF driven from
