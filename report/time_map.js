@@ -10,6 +10,7 @@
   var echarts = window.echarts;
   var DAY = 86400000;
   var ROW_HEIGHT = 24;
+  var VISIBLE_ROWS = 40;
 
   // Astrolog's three-letter names.
   var BODY_NAMES = {
@@ -156,7 +157,7 @@
       return pointOrder[a.point] - pointOrder[b.point] || a.first - b.first; } }
   };
   var state = { sort: 'start', body: '', aspect: '', point: '', min: 0, q: '',
-                from: range.min, to: range.max, curves: [] };
+                from: range.min, to: range.max, curves: [], top: 0 };
 
   function readHash() {
     var params = new URLSearchParams(location.hash.replace(/^#/, ''));
@@ -328,7 +329,12 @@
   }
 
   function option(list, size) {
-    var mapHeight = Math.max(list.length, 1) * size.row;
+    // Past VISIBLE_ROWS rows the map scrolls within itself (the slider on its
+    // right, or Page Up and Page Down): a canvas as tall as hundreds of rows
+    // would be slow to draw on every change, and the dates would scroll away.
+    var paged = !size.print && list.length > VISIBLE_ROWS;
+    var mapHeight = (paged ? VISIBLE_ROWS : Math.max(list.length, 1)) * size.row;
+    state.top = paged ? Math.max(0, Math.min(state.top, list.length - VISIBLE_ROWS)) : 0;
     var curves = state.curves.length > 0;
     var timeAxis = function (grid, position) {
       return {
@@ -341,7 +347,8 @@
       };
     };
     var x = [timeAxis(0, 'bottom'), timeAxis(0, 'top')];
-    var grids = [{ left: size.left, right: 24, top: size.top, height: mapHeight }];
+    var right = paged ? 44 : 24;
+    var grids = [{ left: size.left, right: right, top: size.top, height: mapHeight }];
     var y = [{
       type: 'category', gridIndex: 0, inverse: true, data: list.map(function (r) { return r.title; }),
       axisTick: { show: false }, triggerEvent: true,
@@ -356,7 +363,7 @@
       animation: false, markLine: size.print ? undefined : todayLine()
     }];
     if (curves) {
-      grids.push({ left: size.left, right: 24, top: size.top + mapHeight + 60, height: 180 });
+      grids.push({ left: size.left, right: right, top: size.top + mapHeight + 60, height: 180 });
       x.push(timeAxis(1, 'bottom'));
       y.push({ type: 'value', gridIndex: 1, name: 'power', nameTextStyle: { fontSize: 11 },
                axisLabel: { fontSize: 11 } });
@@ -375,7 +382,12 @@
         { type: 'inside', xAxisIndex: zoomed, filterMode: 'none', minValueSpan: 3600000,
           startValue: state.from, endValue: state.to, zoomOnMouseWheel: true,
           moveOnMouseMove: true, moveOnMouseWheel: false }
-      ],
+      ].concat(paged ? [
+        { type: 'slider', yAxisIndex: 0, filterMode: 'filter', right: 10, width: 18,
+          top: size.top, height: mapHeight, startValue: state.top,
+          endValue: state.top + VISIBLE_ROWS - 1, zoomLock: true, showDetail: false,
+          showDataShadow: false, brushSelect: false }
+      ] : []),
       _height: mapHeight + size.top + 50 + (curves ? 270 : 0)
     };
   }
@@ -450,11 +462,14 @@
     from = Math.max(range.min, Math.min(mid - span / 2, range.max - span));
     state.from = from;
     state.to = from + span;
-    chart.dispatchAction({ type: 'dataZoom', startValue: state.from, endValue: state.to });
+    chart.dispatchAction({ type: 'dataZoom', dataZoomIndex: 0, startValue: state.from,
+                           endValue: state.to });
     writeHash();
   }
   chart.on('datazoom', function () {
-    var dz = chart.getOption().dataZoom[0];
+    var zooms = chart.getOption().dataZoom;
+    if (zooms[1]) state.top = Math.round(zooms[1].startValue);
+    var dz = zooms[0];
     var span = range.max - range.min;
     state.from = Math.round(range.min + span * dz.start / 100);
     state.to = Math.round(range.min + span * dz.end / 100);
@@ -463,8 +478,10 @@
   chart.on('click', function (params) {
     var column;
     if (params.seriesId === 'bars') column = windows[params.value[3]].column;
-    else if (params.componentType === 'yAxis') column = shown[params.dataIndex] ?
-      shown[params.dataIndex].column : rows.filter(function (r) { return r.title === params.value; })[0].column;
+    else if (params.componentType === 'yAxis') {
+      var named = shown.filter(function (r) { return r.title === params.value; })[0];
+      if (named) column = named.column;
+    }
     if (column === undefined) return;
     var at = state.curves.indexOf(column);
     if (at >= 0) state.curves.splice(at, 1);
@@ -547,6 +564,14 @@
     if (e.target && /INPUT|SELECT|TEXTAREA/.test(e.target.tagName)) return;
     var keys = { '+': 'vx-zoom-in', '=': 'vx-zoom-in', '-': 'vx-zoom-out', ArrowLeft: 'vx-left',
                  ArrowRight: 'vx-right', '0': 'vx-all', Home: 'vx-all' };
+    if ((e.key === 'PageDown' || e.key === 'PageUp') && shown.length > VISIBLE_ROWS) {
+      var step = (VISIBLE_ROWS - 1) * (e.key === 'PageDown' ? 1 : -1);
+      state.top = Math.max(0, Math.min(state.top + step, shown.length - VISIBLE_ROWS));
+      chart.dispatchAction({ type: 'dataZoom', dataZoomIndex: 1, startValue: state.top,
+                             endValue: state.top + VISIBLE_ROWS - 1 });
+      e.preventDefault();
+      return;
+    }
     if (keys[e.key]) {
       buttons[keys[e.key]]();
       e.preventDefault();

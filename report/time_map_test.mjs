@@ -166,6 +166,14 @@ try {
   await sampled.goto(pathToFileURL(sampledPage).href);
   await sampled.waitForFunction(() => window.vxTimeMap && window.vxTimeMap.bars().length > 0);
   await sampled.screenshot({ path: path.join(work, 'sampled.png') });
+  // Past 40 rows the map scrolls within itself.
+  const rowCount = (await sampled.evaluate(() => window.vxTimeMap.rows())).length;
+  check('the sampled page has more rows than the map shows at once', rowCount > 40, String(rowCount));
+  await sampled.keyboard.press('PageDown');
+  const top = await sampled.waitForFunction(() => window.vxTimeMap.state.top === 39, null,
+                                            { timeout: 10000 }).then(() => true, () => false);
+  check('Page Down scrolls the rows by a page', top,
+        String(await sampled.evaluate(() => window.vxTimeMap.state.top)));
   // The pages are made a moment after the map, with no print event to wait for.
   await sampled.waitForFunction(() => document.querySelectorAll('.print-page svg').length > 0);
   const pdf = path.join(work, 'sampled.pdf');
