@@ -170,8 +170,9 @@ try {
   const rowCount = (await sampled.evaluate(() => window.vxTimeMap.rows())).length;
   check('the sampled page has more rows than the map shows at once', rowCount > 40, String(rowCount));
   await sampled.keyboard.press('PageDown');
-  const top = await sampled.waitForFunction(() => window.vxTimeMap.state.top === 39, null,
-                                            { timeout: 10000 }).then(() => true, () => false);
+  // A page is 39 rows, so one row stays in view; the last page ends on the last row.
+  const top = await sampled.waitForFunction((n) => window.vxTimeMap.state.top === Math.min(39, n - 40),
+                                            rowCount, { timeout: 10000 }).then(() => true, () => false);
   check('Page Down scrolls the rows by a page', top,
         String(await sampled.evaluate(() => window.vxTimeMap.state.top)));
   // The pages are made a moment after the map, with no print event to wait for.
