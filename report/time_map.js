@@ -334,7 +334,7 @@
     // would be slow to draw on every change, and the dates would scroll away.
     var paged = !size.print && list.length > VISIBLE_ROWS;
     var mapHeight = (paged ? VISIBLE_ROWS : Math.max(list.length, 1)) * size.row;
-    state.top = paged ? Math.max(0, Math.min(state.top, list.length - VISIBLE_ROWS)) : 0;
+    if (!size.print) state.top = paged ? Math.max(0, Math.min(state.top, list.length - VISIBLE_ROWS)) : 0;
     var curves = state.curves.length > 0;
     var timeAxis = function (grid, position) {
       return {
