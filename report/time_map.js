@@ -465,6 +465,7 @@
     chart.dispatchAction({ type: 'dataZoom', dataZoomIndex: 0, startValue: state.from,
                            endValue: state.to });
     writeHash();
+    printLater();
   }
   chart.on('datazoom', function () {
     var zooms = chart.getOption().dataZoom;
@@ -474,6 +475,7 @@
     state.from = Math.round(range.min + span * dz.start / 100);
     state.to = Math.round(range.min + span * dz.end / 100);
     writeHash();
+    printLater();
   });
   chart.on('click', function (params) {
     var column;
@@ -595,6 +597,7 @@
   // ---- print: one A4 landscape page a year ----------------------------------------------------------
   var printCharts = [];
   var PRINT_ROWS = 60;
+  var MAX_PRINT_PAGES = 200;
   function preparePrint() {
     printStale = false;
     var box = document.getElementById('vx-print');
@@ -602,14 +605,27 @@
     printCharts = [];
     box.innerHTML = '';
     var list = shownRows();
-    var firstYear = new Date(range.min).getUTCFullYear();
-    var lastYear = new Date(range.max - 1).getUTCFullYear();
-    for (var year = firstYear; year <= lastYear; year++) {
-      var from = Date.UTC(year, 0, 1);
-      var to = Date.UTC(year + 1, 0, 1);
-      var inYear = list.filter(function (r) {
-        return r.windows.some(function (w) { return w.to > from && w.from < to; });
+    // The years of the view: zoomed into one, a client gets that page.
+    var firstYear = new Date(state.from).getUTCFullYear();
+    var lastYear = new Date(state.to - 1).getUTCFullYear();
+    var years = [];
+    var pageCount = 0;
+    for (var y = firstYear; y <= lastYear; y++) {
+      var yearFrom = Date.UTC(y, 0, 1), yearTo = Date.UTC(y + 1, 0, 1);
+      var rowsOfYear = list.filter(function (r) {
+        return r.windows.some(function (w) { return w.to > yearFrom && w.from < yearTo; });
       });
+      years.push({ year: y, from: yearFrom, to: yearTo, rows: rowsOfYear });
+      pageCount += Math.max(1, Math.ceil(rowsOfYear.length / PRINT_ROWS));
+    }
+    if (pageCount > MAX_PRINT_PAGES) {
+      box.innerHTML = '<section class="print-page"><h2>' + esc(data.name) + '</h2><p>This view ' +
+                      'would print ' + pageCount + ' pages. Zoom in to fewer years or filter the ' +
+                      'transits, then print again.</p></section>';
+      return;
+    }
+    years.forEach(function (entry) {
+      var year = entry.year, from = entry.from, to = entry.to, inYear = entry.rows;
       // Past PRINT_ROWS rows a title would be too small to read: the year
       // goes on over further pages.
       var parts = Math.max(1, Math.ceil(inYear.length / PRINT_ROWS));
@@ -637,7 +653,7 @@
         c.setOption(opt);
         printCharts.push(c);
       }
-    }
+    });
   }
   // A browser's own print fires beforeprint; a print to PDF driven from
   // outside (headless Chromium) does not, so a range of a few years keeps

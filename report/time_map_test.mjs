@@ -181,6 +181,12 @@ try {
   await sampled.pdf({ path: pdf, preferCSSPageSize: true, printBackground: true });
   const info = execFileSync('pdfinfo', [pdf], { encoding: 'utf8' });
   same('the print has a page a year', years, /Pages:\s+(\d+)/.exec(info)[1]);
+  await sampled.evaluate(() => window.vxTimeMap.zoomTo('2027-01-01T00:00:00', '2028-01-01T00:00:00'));
+  await sampled.waitForFunction(() => document.querySelectorAll('.print-page svg').length === 1);
+  const onePdf = path.join(work, 'one-year.pdf');
+  await sampled.pdf({ path: onePdf, preferCSSPageSize: true, printBackground: true });
+  same('zoomed into a year, the print has one page', '1',
+       /Pages:\s+(\d+)/.exec(execFileSync('pdfinfo', [onePdf], { encoding: 'utf8' }))[1]);
   check('the pages are A4 landscape', /Page size:\s+841\.\d+ x 59[45]\.\d+ pts \(A4\)/.test(info), info);
   same('no script error in the sampled page', [], errors);
 } finally {
