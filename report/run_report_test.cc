@@ -74,7 +74,7 @@ TEST_F(RunReportTest, WritesReportAndSummary) {
   write_file("chart.csv",
         "Date;\"tSun Con nMoo\";\r\n3.1.2000;7,50;\r\n4.1.2000;8,10;\r\n5.1.2000;0,00;\r\n");
   ASSERT_EQ(run({path_of("chart.csv"), "--csv", path_of("sum.csv")}), 0) << err_.str();
-  EXPECT_NE(read_back("chart.html").find("<svg class=\"chart overview\""), std::string::npos);
+  EXPECT_NE(read_back("chart.html").find("<div id=\"vx-map\">"), std::string::npos);
   EXPECT_EQ(read_text("sum.csv"),
             "Transit;First day;Peak day;Peak power;Last day;Sampled days;Cut off;\n"
             "\"tSun Con nMoo\";3.1.2000;4.1.2000;8,10;4.1.2000;2;start;\n");
@@ -288,10 +288,11 @@ TEST_F(EventReportTest, WritesTheExactWindowsAndEvents) {
             "\"tSat Squ nSun\";1.1.2027 03:00:00;;1.1.2027 03:13:20 retrograde;"
             "1.1.2027 03:30:00;;;0;;between sampled days;\n");
   std::string html = read_back("r.html");
-  EXPECT_NE(html.find("<h2>Windows in time order</h2>"), std::string::npos);
-  EXPECT_NE(html.find("between sampled days"), std::string::npos);
-  EXPECT_NE(html.find("<line class=\"exact\""), std::string::npos);
-  EXPECT_NE(html.find("<path class=\"station\""), std::string::npos);
+  EXPECT_NE(html.find("\"exact\":true,\"offset\":3600,"), std::string::npos);
+  EXPECT_NE(html.find(",1,700,1,0,1,[500,700],["), std::string::npos)
+      << "the Sun's window, cut off at the start, with its sampled days";
+  EXPECT_NE(html.find(",4,0,-1,1,1,[],["), std::string::npos)
+      << "Saturn's window between sampled days";
   std::string ics = read_back("e.ics");
   EXPECT_EQ(count_of(ics, "BEGIN:VEVENT"), 2u);
   EXPECT_EQ(count_of(ics, "\n"), count_of(ics, "\r\n")) << "CR LF on every system";

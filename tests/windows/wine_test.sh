@@ -38,7 +38,7 @@ sed -e "s|build/transit-engine|$linux_build/transit-engine|" \
 sed 's/$/\r/' "$work/linux-table.csv" >"$work/linux-table-crlf.csv"
 cmp -s "$package/demo-table.csv" "$work/linux-table-crlf.csv" ||
   fail "the demo's table differs from the Linux demo's with CR LF"
-grep -q '<svg' "$package/demo-report.html" 2>/dev/null || fail "no report from the demo"
+grep -q '<div id="vx-map">' "$package/demo-report.html" 2>/dev/null || fail "no report from the demo"
 [ -s "$package/demo-windows.csv" ] || fail "no windows summary from the demo"
 [ -s "$package/demo-table.xlsx" ] || fail "no workbook from the demo"
 grep -q '";exact;' "$package/demo-events.csv" 2>/dev/null || fail "no events from the demo"
@@ -83,7 +83,7 @@ status=0
 (cd "$run_dir" && "$wine_run" "$package/vantelorix-report.exe" "Transite März.csv" \
   --xlsx "Transite März.xlsx" >"$work/report.out" 2>&1 </dev/null) || status=$?
 [ "$status" -eq 0 ] || { fail "the report: exit code $status"; cat "$work/report.out" >&2; }
-grep -q '<svg' "$run_dir/Transite März.html" 2>/dev/null || fail "no report of Transite März.csv"
+grep -q '<div id="vx-map">' "$run_dir/Transite März.html" 2>/dev/null || fail "no report of Transite März.csv"
 [ "$(head -c 2 "$run_dir/Transite März.xlsx" 2>/dev/null)" = PK ] || fail "no workbook"
 
 # A failing engine run (its chart file is no chart) keeps the earlier table
