@@ -182,7 +182,11 @@ bool parse_date_field(std::string_view field, size_t line_number, const DateColu
   }
   if (!date) {
     fail(error, line_number, date_problem(problem, field, column.years));
-    if (error) error->two_digit_years = problem == DateProblem::kTwoDigitYear;
+    if (error) {
+      error->two_digit_years = problem == DateProblem::kTwoDigitYear ||
+                               problem == DateProblem::kOutsideYears ||
+                               problem == DateProblem::kManyCenturies;
+    }
     return false;
   }
   if (!table->dates.empty() &&

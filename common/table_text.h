@@ -59,7 +59,7 @@ struct ParseError {
   size_t line = 0;  // 1-based line of the file
   std::string message;
   // The layout is the table's, but a spreadsheet cut its years to two digits
-  // and nothing said which century they are in.
+  // and they cannot be placed in one century.
   bool two_digit_years = false;
 };
 

@@ -181,7 +181,7 @@ TEST(TableTest, TwoDigitYearsNeedTheTablesDates) {
   EXPECT_EQ(error.message,
             "the date \"01.01.00\" has a two-digit year, and in no century does it lie "
             "within the dates of run.vxc; save the dates with four-digit years");
-  EXPECT_FALSE(error.two_digit_years);
+  EXPECT_TRUE(error.two_digit_years);
 }
 
 TEST(TableTest, ReadsTheLeapDayOfACenturyYear) {

@@ -50,20 +50,35 @@ bool refuse_outputs(const Options& options, std::ostream& err) {
   return false;
 }
 
-std::optional<Table> read_table(const std::string& table_path, common::FileSystem* fs,
-                                std::ostream& err) {
+// With the configuration the table was made with, a year a spreadsheet cut
+// to two digits is read within the configuration's dates.
+std::optional<Table> read_table(const std::string& table_path, const RunConfig* config,
+                                common::FileSystem* fs, std::ostream& err) {
   std::string text;
   if (!fs->read_file(table_path, &text)) {
     err << kProgram << "cannot read " << table_path << "\n";
     return std::nullopt;
   }
+  std::optional<common::TwoDigitYears> years;
+  if (config) {
+    years = common::TwoDigitYears{
+        config->start, config->end,
+        "the dates of " + config->path + " (" + common::format_date(config->start) + " to " +
+            common::format_date(config->end) + ")"};
+  }
   ParseError error;
-  std::optional<Table> table = parse_table(text, &error);
+  std::optional<Table> table = parse_table(text, years ? &*years : nullptr, &error);
   if (!table) {
-    err << kProgram << table_path << ":" << error.line << ": " << error.message
-        << "\n"
-        << kProgram << "this is not a table written by vantelorix; no report "
-        << "written\n";
+    err << kProgram << table_path << ":" << error.line << ": " << error.message << "\n";
+    if (error.two_digit_years && !config) {
+      err << kProgram << "or name the configuration the table was made with, "
+          << "--config RUN.vxc, to read them within its dates; no report written\n";
+    } else if (error.two_digit_years) {
+      err << kProgram << "no report written\n";
+    } else {
+      err << kProgram << "this is not a table written by vantelorix; no report "
+          << "written\n";
+    }
   }
   return table;
 }
@@ -118,13 +133,12 @@ bool write_outputs(const Options& options, const ReportContent& content,
 
 // The events of every column of the table, from the configuration it was
 // made with; nothing, with the reason on err, when they cannot be had.
-std::optional<ReportEvents> table_events(const Options& options, const Table& table,
-                                         common::FileSystem* fs, const EventSearch& search,
+std::optional<ReportEvents> table_events(const Options& options, const RunConfig* config,
+                                         const Table& table, const EventSearch& search,
                                          std::string* chart, std::ostream& err) {
   std::string error;
-  std::optional<RunConfig> config = read_run_config(options.config_path, fs, &error);
-  std::optional<std::vector<transit_engine::WantedTransit>> wanted;
-  if (config) wanted = table_transits(*config, table, options.table_path, &error);
+  std::optional<std::vector<transit_engine::WantedTransit>> wanted =
+      table_transits(*config, table, options.table_path, &error);
   if (!wanted) {
     err << kProgram << error << "; no report written\n";
     return std::nullopt;
@@ -155,7 +169,17 @@ std::optional<ReportEvents> table_events(const Options& options, const Table& ta
 int run_report(const Options& options, common::FileSystem* fs, std::ostream& out,
                std::ostream& err, const ReportEnv& env) {
   if (refuse_outputs(options, err)) return 1;
-  std::optional<Table> table = read_table(options.table_path, fs, err);
+  std::optional<RunConfig> config;
+  if (!options.config_path.empty()) {
+    std::string error;
+    config = read_run_config(options.config_path, fs, &error);
+    if (!config) {
+      err << kProgram << error << "; no report written\n";
+      return 1;
+    }
+  }
+  std::optional<Table> table =
+      read_table(options.table_path, config ? &*config : nullptr, fs, err);
   if (!table) return 1;
   std::vector<Window> windows = find_windows(*table);
   sort_by_peak(&windows);
@@ -164,7 +188,7 @@ int run_report(const Options& options, common::FileSystem* fs, std::ostream& out
   std::optional<ReportEvents> events;
   std::vector<ExactWindow> exact;
   if (!options.config_path.empty()) {
-    events = table_events(options, *table, fs, env.search, &content.chart, err);
+    events = table_events(options, &*config, *table, env.search, &content.chart, err);
     if (!events) return 1;
     exact = exact_windows(*table, *events);
     content.events = &*events;

@@ -85,13 +85,13 @@ TEST_F(RunReportTest, WritesReportAndSummary) {
 }
 
 TEST_F(RunReportTest, BadTableNamesTheLineAndWritesNothing) {
-  write_file("bad.csv", "Date;\"tSun Con nMoo\";\n3.1.2000;7,50;\n4.1.2000;8.10;\n");
+  write_file("bad.csv", "Date;\"tSun Con nMoo\";\n3.1.2000;7,50;\n4.1.2000;8.1.0;\n");
   write_file("old.html", "previous report");
   EXPECT_EQ(run({path_of("bad.csv"), "-o", path_of("old.html"), "--csv", path_of("s.csv")}), 1);
   EXPECT_EQ(err_.str(),
             "vantelorix-report: " + path_of("bad.csv") +
                 ":3: expected a power like 7,50 or -0,50 in cell 1 (\"tSun Con "
-                "nMoo\"), found \"8.10\"\n"
+                "nMoo\"), found \"8.1.0\"\n"
                 "vantelorix-report: this is not a table written by vantelorix; "
                 "no report written\n");
   EXPECT_EQ(read_back("old.html"), "previous report");
@@ -355,6 +355,38 @@ TEST_F(EventReportTest, RefusesATableTheConfigurationDidNotMake) {
   EXPECT_EQ(read_back("r.html"), "old report");
   EXPECT_EQ(files_in_dir(), 5u) << "no output and no temporary file";
   EXPECT_TRUE(queries_.empty());
+}
+
+// LibreOffice Calc saves the dates as its locale shows them, by default
+// with two-digit years: the configuration's dates say the century.
+TEST_F(EventReportTest, TwoDigitYearsAreReadWithinTheConfigurationsDates) {
+  write_file("table.csv",
+             "\"Date\";\"tSun Con nMoo\";\"tSat Squ nSun\"\n"
+             "01.01.27;5;0\n02.01.27;7;0\n03.01.27;0;0\n");
+  ASSERT_EQ(run(all_outputs()), 0) << err_.str();
+  ASSERT_EQ(queries_.size(), 1u);
+  EXPECT_EQ(queries_[0].span.first_year, 2027);
+
+  write_file("r.html", "old report");
+  EXPECT_EQ(run({path_of("table.csv"), "-o", path_of("r.html")}), 1);
+  EXPECT_EQ(err_.str(),
+            "vantelorix-report: " + path_of("table.csv") +
+                ":2: expected a date with a four-digit year, found \"01.01.27\": a two-digit "
+                "year could be in any century; save the dates with four-digit years\n"
+                "vantelorix-report: or name the configuration the table was made with, "
+                "--config RUN.vxc, to read them within its dates; no report written\n");
+  EXPECT_EQ(read_back("r.html"), "old report");
+
+  std::string later = config_text();
+  later.replace(later.find("date_end= 3 1 2027"), 18, "date_end= 3 1 2127");
+  write_file("run.vxc", later);
+  EXPECT_EQ(run(all_outputs()), 1);
+  EXPECT_EQ(err_.str(), "vantelorix-report: " + path_of("table.csv") +
+                            ":2: the date \"01.01.27\" has a two-digit year, which lies within "
+                            "the dates of " + path_of("run.vxc") +
+                            " (1.1.2027 to 3.1.2127) in more than one century; save the dates "
+                            "with four-digit years\n"
+                            "vantelorix-report: no report written\n");
 }
 
 TEST_F(EventReportTest, AFailedSearchReplacesNothing) {
