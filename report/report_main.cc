@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
   }
   common::RealFileSystem fs;
   report::ReportEnv env{report::engine_event_search(),
-                        [] { return static_cast<std::int64_t>(std::time(nullptr)); }};
+                        [] { return static_cast<std::int64_t>(std::time(nullptr)); },
+                        report::engine_chart_identity()};
   return report::run_report(*options, &fs, std::cout, std::cerr, env);
 }

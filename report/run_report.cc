@@ -134,7 +134,7 @@ bool write_outputs(const Options& options, const ReportContent& content,
 // The events of every column of the table, from the configuration it was
 // made with; nothing, with the reason on err, when they cannot be had.
 std::optional<ReportEvents> table_events(const Options& options, const RunConfig* config,
-                                         const Table& table, const EventSearch& search,
+                                         const Table& table, const ReportEnv& env,
                                          std::string* chart, std::ostream& err) {
   std::string error;
   std::optional<std::vector<transit_engine::WantedTransit>> wanted =
@@ -146,19 +146,25 @@ std::optional<ReportEvents> table_events(const Options& options, const RunConfig
   *chart = config->chart;
   ReportEvents events;
   if (table.rows() == 0 || table.columns() == 0) return events;
-  if (!search) {
+  if (!env.search) {
     err << kProgram << "this vantelorix-report was built without the engine, which "
         << "--config needs to compute the events; no report written\n";
     return std::nullopt;
   }
-  transit_engine::EventSearchResult result =
-      search(EventQuery{config->engine_args(), config->program, table_span(table), *wanted});
+  const EventQuery query{config->engine_args(), config->program, table_span(table), *wanted};
+  transit_engine::EventSearchResult result = env.search(query);
   for (const std::string& warning : result.warnings) err << kProgram << warning << "\n";
+  std::optional<std::string> identity;
+  if (result.exit_code == 0 && env.identity) {
+    identity = env.identity(query, &result.error);
+    if (!identity) result.exit_code = 1;
+  }
   if (result.exit_code != 0) {
     err << kProgram << "cannot compute the events of " << options.config_path << ": "
         << result.error << "; no report written\n";
     return std::nullopt;
   }
+  if (identity) *chart = *identity;
   events.events = std::move(result.events);
   events.offset_hours = result.local_offset_hours;
   return events;
@@ -188,7 +194,7 @@ int run_report(const Options& options, common::FileSystem* fs, std::ostream& out
   std::optional<ReportEvents> events;
   std::vector<ExactWindow> exact;
   if (!options.config_path.empty()) {
-    events = table_events(options, &*config, *table, env.search, &content.chart, err);
+    events = table_events(options, &*config, *table, env, &content.chart, err);
     if (!events) return 1;
     exact = exact_windows(*table, *events);
     content.events = &*events;

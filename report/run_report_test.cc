@@ -54,7 +54,11 @@ class RunReportTest : public ::testing::Test {
                     queries_.push_back(query);
                     return search_result_;
                   },
-                  [] { return std::int64_t{1800000000}; }};
+                  [] { return std::int64_t{1800000000}; },
+                  [this](const EventQuery&, std::string* error) -> std::optional<std::string> {
+                    if (!identity_) *error = "no natal chart given";
+                    return identity_;
+                  }};
     return options ? run_report(*options, &real_fs_, out_, err_, env) : -1;
   }
   size_t files_in_dir() const {
@@ -68,6 +72,8 @@ class RunReportTest : public ::testing::Test {
   // What the fake event search was asked and what it answers.
   std::vector<EventQuery> queries_;
   transit_engine::EventSearchResult search_result_;
+  // What the fake engine says identifies the chart.
+  std::optional<std::string> identity_ = std::string("natal 574353900 UT");
 };
 
 TEST_F(RunReportTest, WritesReportAndSummary) {
@@ -387,6 +393,34 @@ TEST_F(EventReportTest, TwoDigitYearsAreReadWithinTheConfigurationsDates) {
                             " (1.1.2027 to 3.1.2127) in more than one century; save the dates "
                             "with four-digit years\n"
                             "vantelorix-report: no report written\n");
+}
+
+// The calendar's UIDs follow the chart's data, not how its path is written.
+TEST_F(EventReportTest, UidsFollowTheChartNotItsPath) {
+  auto uids = [this] {
+    std::string ics = read_back("e.ics"), found;
+    for (size_t at = ics.find("UID:"); at != std::string::npos; at = ics.find("UID:", at + 1))
+      found += ics.substr(at, ics.find('\r', at) - at) + "\n";
+    return found;
+  };
+  ASSERT_EQ(run(all_outputs()), 0) << err_.str();
+  const std::string first = uids();
+  EXPECT_EQ(count_of(first, "UID:"), 2u);
+  fs::create_directories(dir_ / "sub");
+  write_file("run.vxc", config_text("input_data= " + (dir_ / "sub" / ".." / "chart.dat").string()));
+  ASSERT_EQ(run(all_outputs()), 0) << err_.str();
+  EXPECT_EQ(uids(), first) << "the same chart by another path";
+
+  identity_ = "natal 574357500 UT";
+  ASSERT_EQ(run(all_outputs()), 0) << err_.str();
+  EXPECT_NE(uids(), first) << "another birth moment";
+
+  write_file("r.html", "old report");
+  identity_.reset();
+  EXPECT_EQ(run(all_outputs()), 1);
+  EXPECT_EQ(err_.str(), "vantelorix-report: cannot compute the events of " + path_of("run.vxc") +
+                            ": no natal chart given; no report written\n");
+  EXPECT_EQ(read_back("r.html"), "old report");
 }
 
 TEST_F(EventReportTest, AFailedSearchReplacesNothing) {
