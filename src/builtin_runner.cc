@@ -25,7 +25,10 @@ using transit_engine::EngineContext;
 // program's name, as transit-engine would get it.
 int run_in_process(EngineContext& context, const std::vector<std::string>& argv) {
   std::vector<std::string> args(argv.begin() + 1, argv.end());
-  return transit_engine::deliver_result(transit_engine::run_engine(args, context), stderr);
+  transit_engine::EngineResult result = transit_engine::run_engine(args, context);
+  // Its messages stand after the console text printed before them.
+  if (!result.warnings.empty() || result.exit_code != 0) std::fflush(stdout);
+  return transit_engine::deliver_result(result, stderr);
 }
 
 // One run at a time: each day is computed as it is started, on the thread
@@ -230,6 +233,8 @@ class ChartEngineImpl : public ChartEngine {
 
   // As the engine program delivers a run, the listing kept in memory.
   int deliver(transit_engine::EngineResult result) {
+    // Messages stand after the console text printed before them.
+    if (!result.warnings.empty() || result.exit_code != 0) std::fflush(stdout);
     for (const std::string& warning : result.warnings)
       std::fprintf(stderr, "transit-engine: %s\n", warning.c_str());
     if (result.exit_code != 0) {
