@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "moment.h"
+#include "path_folder.h"
 #include "outputs.h"
 #include "run_config.h"
 #include "replacing_file.h"
@@ -56,7 +57,8 @@ std::optional<Table> read_table(const std::string& table_path, const RunConfig* 
                                 common::FileSystem* fs, std::ostream& err) {
   std::string text;
   if (!fs->read_file(table_path, &text)) {
-    err << kProgram << "cannot read " << table_path << "\n";
+    err << kProgram << "cannot read " << table_path << common::folder_note(table_path)
+        << "\n";
     return std::nullopt;
   }
   std::optional<common::TwoDigitYears> years;
