@@ -86,6 +86,28 @@ status=0
 grep -q '<svg' "$run_dir/Transite März.html" 2>/dev/null || fail "no report of Transite März.csv"
 [ "$(head -c 2 "$run_dir/Transite März.xlsx" 2>/dev/null)" = PK ] || fail "no workbook"
 
+# Umlauts on the console: each program runs in a console of its own (wine
+# gives a program started on a terminal a console on it, here the pseudo
+# terminal of script(1)) whose code page is not UTF-8; what it prints,
+# read back from the terminal, must be "März" and "Jörg Müller", not
+# "MÃ¤rz". Output to a pipe or file is bytes either way and would not show
+# the fault.
+on_console() {  # OUT COMMAND...: runs COMMAND in run_dir on a terminal
+  local out=$1
+  shift
+  local command
+  printf -v command '%q ' "$wine_run" "$@"
+  (cd "$run_dir" && script -q -e -c "$command" /dev/null >"$out" 2>&1 </dev/null) || true
+}
+on_console "$work/console-report.txt" "$package/vantelorix-report.exe" "Transite März.csv" \
+  -o "Transite März 2027.html"
+grep -q 'Transite März 2027.html' "$work/console-report.txt" ||
+  fail "vantelorix-report.exe on a console: no \"Transite März 2027.html\" in: $(cat -v "$work/console-report.txt")"
+on_console "$work/console-engine.txt" "$run_dir/Program Files/Astro Log/transit-engine.exe" \
+  -i "Jörg Müller.dat" -T 1 30 2027 -R
+grep -q 'Jörg Müller.dat' "$work/console-engine.txt" ||
+  fail "transit-engine.exe on a console: no \"Jörg Müller.dat\" in: $(cat -v "$work/console-engine.txt")"
+
 # A failing engine run (its chart file is no chart) keeps the earlier table
 # and leaves no temporary file.
 printf 'earlier table\r\n' >"$run_dir/Transite März.csv"
