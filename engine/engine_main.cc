@@ -53,5 +53,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   std::unique_ptr<EngineContext> context = program_context(running_program_folder());
-  return deliver_result(run_engine(args, *context), stderr);
+  int code = deliver_result(run_engine(args, *context), stderr);
+  // Its messages stand before the listing, also where both streams are
+  // buffered (a Windows console).
+  std::fflush(stderr);
+  return code;
 }

@@ -28,7 +28,9 @@ int run_in_process(EngineContext& context, const std::vector<std::string>& argv)
   transit_engine::EngineResult result = transit_engine::run_engine(args, context);
   // Its messages stand after the console text printed before them.
   if (!result.warnings.empty() || result.exit_code != 0) std::fflush(stdout);
-  return transit_engine::deliver_result(result, stderr);
+  int code = transit_engine::deliver_result(result, stderr);
+  std::fflush(stderr);
+  return code;
 }
 
 // One run at a time: each day is computed as it is started, on the thread
@@ -239,8 +241,10 @@ class ChartEngineImpl : public ChartEngine {
       std::fprintf(stderr, "transit-engine: %s\n", warning.c_str());
     if (result.exit_code != 0) {
       std::fprintf(stderr, "transit-engine: %s\n", result.error.c_str());
+      std::fflush(stderr);
       return result.exit_code;
     }
+    std::fflush(stderr);
     if (result.output_path.empty()) {
       std::fwrite(result.listing.data(), 1, result.listing.size(), stdout);
     } else {

@@ -8,6 +8,11 @@ namespace vantelorix {
 
 void StdConsole::print(std::string_view text) {
   fwrite(text.data(), 1, text.size(), stdout);
+#ifdef _WIN32
+  // A Windows console's output is buffered (common/console_setup.h), and
+  // the text should show as it is printed.
+  fflush(stdout);
+#endif
 }
 
 void StdConsole::flush() { fflush(stdout); }

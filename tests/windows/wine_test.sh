@@ -88,25 +88,36 @@ grep -q '<svg' "$run_dir/Transite März.html" 2>/dev/null || fail "no report of 
 
 # Umlauts on the console: each program runs in a console of its own (wine
 # gives a program started on a terminal a console on it, here the pseudo
-# terminal of script(1)) whose code page is not UTF-8; what it prints,
-# read back from the terminal, must be "März" and "Jörg Müller", not
-# "MÃ¤rz". Output to a pipe or file is bytes either way and would not show
-# the fault.
+# terminal of script(1)) whose code page is not UTF-8; what it prints, read
+# back from the terminal, must be "März" and "Jörg Müller", not "MÃ¤rz".
+# Output to a pipe or file is bytes either way and would not show the fault.
 on_console() {  # OUT COMMAND...: runs COMMAND in run_dir on a terminal
   local out=$1
   shift
   local command
   printf -v command '%q ' "$wine_run" "$@"
-  (cd "$run_dir" && script -q -e -c "$command" /dev/null >"$out" 2>&1 </dev/null) || true
+  (cd "$run_dir" && script -q -e -c "$command" /dev/null >"$out.raw" 2>&1 </dev/null) || true
+  # The terminal's text: wine's console draws a blank as "erase, move right".
+  python3 - "$out.raw" >"$out" <<'PY'
+import re, sys
+text = open(sys.argv[1], "rb").read().decode("utf-8", "replace")
+text = re.sub(r"\x1b\[(\d*)C", lambda m: " " * int(m.group(1) or 1), text)
+text = re.sub(r"\x1b\[[0-9;?]*[A-Za-z]|\x1b\][^\x07]*\x07|\r", "", text)
+sys.stdout.write(text)
+PY
+}
+expect_on_console() {  # OUT TEXT PROGRAM
+  grep -qF "$2" "$1" || fail "$3 on a console: no \"$2\" in: $(cat "$1")"
 }
 on_console "$work/console-report.txt" "$package/vantelorix-report.exe" "Transite März.csv" \
   -o "Transite März 2027.html"
-grep -q 'Transite März 2027.html' "$work/console-report.txt" ||
-  fail "vantelorix-report.exe on a console: no \"Transite März 2027.html\" in: $(cat -v "$work/console-report.txt")"
+expect_on_console "$work/console-report.txt" "Report: Transite März 2027.html" vantelorix-report.exe
 on_console "$work/console-engine.txt" "$run_dir/Program Files/Astro Log/transit-engine.exe" \
   -i "Jörg Müller.dat" -T 1 30 2027 -R
-grep -q 'Jörg Müller.dat' "$work/console-engine.txt" ||
-  fail "transit-engine.exe on a console: no \"Jörg Müller.dat\" in: $(cat -v "$work/console-engine.txt")"
+expect_on_console "$work/console-engine.txt" "File 'Jörg Müller.dat' not found." transit-engine.exe
+printf '%s\r\n' 'vantelorix_output= "Jörg Müller.csv"' >"$run_dir/console.vxc"
+on_console "$work/console-vantelorix.txt" "$package/vantelorix.exe" console.vxc
+expect_on_console "$work/console-vantelorix.txt" "Vantelorix output: Jörg Müller.csv" vantelorix.exe
 
 # A failing engine run (its chart file is no chart) keeps the earlier table
 # and leaves no temporary file.
