@@ -49,12 +49,18 @@ TEST_F(ChartIdentityTest, TheSameChartByAnyPathIsTheSame) {
   ASSERT_TRUE(absolute);
   EXPECT_EQ(*absolute, "natal 574325100 UT, -16366667 W, 48200000 N, mean nodes, night fortune")
       << "14.3.1988 7:45 CET is 6:45 UT; 16E22 48N12";
-  const fs::path relative = fs::relative(dir_, fs::current_path());
   for (const fs::path& spelling :
-       {relative / "chart.dat", dir_ / "sub" / ".." / "chart.dat", dir_ / "." / "chart.dat",
+       {dir_ / "sub" / ".." / "chart.dat", dir_ / "." / "chart.dat",
         fs::path((dir_ / "chart.dat").generic_u8string())}) {
     EXPECT_EQ(identity_of(spelling), absolute) << spelling;
   }
+  // Relative to the current folder, as a configuration usually names it.
+  const fs::path started_in = fs::current_path();
+  fs::current_path(dir_ / "sub");
+  for (const fs::path& spelling : {fs::path("../chart.dat"), fs::path("../sub/../chart.dat")}) {
+    EXPECT_EQ(identity_of(spelling), absolute) << spelling;
+  }
+  fs::current_path(started_in);
   write("chart.dat", "@0102\n/qb Mar 14 1988 8:45am ST -1:00 16E22 48N12\n");
   EXPECT_NE(identity_of(dir_ / "chart.dat"), absolute) << "an hour later";
 }
