@@ -129,21 +129,22 @@ std::string_view date_field_of(std::string_view line, char separator) {
 bool decide_date_column(const std::vector<std::string_view>& rows, DateColumn* column,
                         ParseError* error) {
   std::vector<DateCell> cells;
-  std::vector<size_t> lines;
+  std::vector<size_t> rows_of_cells;
   for (size_t row = 0; row < rows.size(); ++row) {
     std::optional<DateCell> cell = split_date_cell(date_field_of(rows[row], column->separator));
     if (cell && shape_order(*cell) == DateOrder::kMonthDayYear) {
       cells.push_back(*cell);
-      lines.push_back(row + 2);
+      rows_of_cells.push_back(row);
     }
   }
   if (cells.empty()) return true;
   size_t differs = 0;
   column->slash_order = decide_slash_order(cells, column->years, &differs);
   if (column->slash_order) return true;
-  return fail(error, lines[differs],
+  const size_t row = rows_of_cells[differs];
+  return fail(error, row + 2,
               "cannot tell the day from the month in " +
-                  shown(date_field_of(rows[differs], column->separator)) +
+                  shown(date_field_of(rows[row], column->separator)) +
                   ": the dates read as well day first as month first; save them as "
                   "d.m.yyyy or yyyy-mm-dd");
 }

@@ -220,6 +220,7 @@ TEST(TableTest, MalformedInputNamesTheLineAndWhatWasExpected) {
       {header + "3.1.2000;1.234,50;0,00;\n", 2, "expected a power like 7,50 or -0,50 in cell 1 (\"tSun Con nMoo\"), found \"1.234,50\""},
       {header + "3.1.2000;7,50;0,00;\n01.01.27;1,00;0,00;\n", 3, "expected a date with a four-digit year, found \"01.01.27\": a two-digit year could be in any century; save the dates with four-digit years"},
       {header + "01/02/2027;7,50;0,00;\n", 2, "cannot tell the day from the month in \"01/02/2027\": the dates read as well day first as month first; save them as d.m.yyyy or yyyy-mm-dd"},
+      {header + "31.12.2026;7,50;0,00;\n01/02/2027;7,50;0,00;\n", 3, "cannot tell the day from the month in \"01/02/2027\": the dates read as well day first as month first; save them as d.m.yyyy or yyyy-mm-dd"},
       {header + "3.1.2000;7,50;\n", 2, "expected 2 cells after the date, as in the header, found 1"},
       {header + "3.1.2000;7,50;0,00;1,00;\n", 2, "expected 2 cells after the date, as in the header, found more, from \"1,00;\""},
       {header + "3.1.2000;7,50;0,00;\n3.1.2000;7,50;0,00;\n", 3, "expected a date after 3.1.2000 (rows are in date order), found 3.1.2000"},
