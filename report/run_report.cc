@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "moment.h"
-#include "path_folder.h"
 #include "outputs.h"
+#include "path_folder.h"
 #include "run_config.h"
 #include "replacing_file.h"
 #include "table.h"
@@ -182,6 +182,11 @@ int run_report(const Options& options, common::FileSystem* fs, std::ostream& out
     std::string error;
     config = read_run_config(options.config_path, fs, &error);
     if (!config) {
+      if (!fs->can_read(options.config_path) &&
+          !common::folder_looked_in(options.config_path).empty()) {
+        err << kProgram << "cannot open " << options.config_path
+            << common::folder_note(options.config_path) << "\n";
+      }
       err << kProgram << error << "; no report written\n";
       return 1;
     }

@@ -204,6 +204,24 @@ TEST_F(RunReportTest, HeaderOnlyTableGivesAReportThatSaysSo) {
   EXPECT_NE(read_back("empty.html").find("This table is empty"), std::string::npos);
 }
 
+// A relative path that cannot be read is named with the folder it was
+// looked for in; an absolute one names its folder itself.
+TEST_F(RunReportTest, ARelativePathThatCannotBeReadIsNamedWithItsFolder) {
+  const fs::path started_in = fs::current_path();
+  fs::current_path(dir_);
+  const std::string here = fs::current_path().make_preferred().u8string();
+  EXPECT_EQ(run({"gone.csv"}), 1);
+  EXPECT_EQ(err_.str(), "vantelorix-report: cannot read gone.csv (in the folder " + here + ")\n");
+  write_file("t.csv", "Date;\"tSun Con nMoo\";\n3.1.2000;7,50;\n");
+  EXPECT_EQ(run({"t.csv", "--config", "gone.vxc"}), 1);
+  EXPECT_EQ(err_.str(), "vantelorix-report: cannot open gone.vxc (in the folder " + here + ")\n"
+                        "vantelorix-report: cannot read the configuration gone.vxc; no report "
+                        "written\n");
+  fs::current_path(started_in);
+  EXPECT_EQ(run({path_of("gone.csv")}), 1);
+  EXPECT_EQ(err_.str(), "vantelorix-report: cannot read " + path_of("gone.csv") + "\n");
+}
+
 TEST_F(RunReportTest, WithoutAConfigurationNoEventsAreSearched) {
   write_file("chart.csv", "Date;\"tSun Con nMoo\";\n3.1.2000;7,50;\n");
   ASSERT_EQ(run({path_of("chart.csv"), "--csv", path_of("s.csv")}), 0) << err_.str();
