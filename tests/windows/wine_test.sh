@@ -38,6 +38,14 @@ sed -e "s|build/transit-engine|$linux_build/transit-engine|" \
 sed 's/$/\r/' "$work/linux-table.csv" >"$work/linux-table-crlf.csv"
 cmp -s "$package/demo-table.csv" "$work/linux-table-crlf.csv" ||
   fail "the demo's table differs from the Linux demo's with CR LF"
+# The calendar's UIDs are the chart's, not its path's: the Linux report of
+# the Linux demo, whose chart is named by an absolute path with "/" and has
+# LF line ends, gives the UIDs of the Windows demo's (demo\demo-chart.dat).
+"$linux_build/vantelorix-report" "$work/linux-table.csv" --config "$work/linux-demo.vxc" \
+  -o "$work/linux-report.html" --ics "$work/linux-events.ics" >/dev/null
+cmp -s <(grep '^UID:' "$package/demo-events.ics" 2>/dev/null | tr -d '\r') \
+  <(grep '^UID:' "$work/linux-events.ics" | tr -d '\r') ||
+  fail "the demo's calendar UIDs differ from the Linux demo's"
 grep -q '<svg' "$package/demo-report.html" 2>/dev/null || fail "no report from the demo"
 [ -s "$package/demo-windows.csv" ] || fail "no windows summary from the demo"
 [ -s "$package/demo-table.xlsx" ] || fail "no workbook from the demo"
