@@ -3,8 +3,9 @@
 # from the demo chart: the events agree with every cell of the table, the
 # outputs and the time map hold the exact windows (those between sampled days marked), the
 # calendar reads back in python3-icalendar with the same UIDs when made
-# again, and the startup settings of an outside program's folder are taken.
-# (A configuration that does not fit the table: cases under tests/cases/.)
+# again and when the chart's path is written otherwise, and the startup
+# settings of an outside program's folder are taken. (A configuration that
+# does not fit the table: cases under tests/cases/.)
 #   events_e2e_test.sh VANTELORIX TRANSIT_ENGINE VANTELORIX_REPORT SOURCE_DIR WORK_DIR
 set -euo pipefail
 vantelorix=$1
@@ -45,6 +46,14 @@ check "made again: the same events and the same UIDs"
 "$report" table.csv --config run.vxc -o r2.html --events e2.csv --ics e2.ics > /dev/null
 cmp e.csv e2.csv
 diff <(grep '^UID:' e.ics) <(grep '^UID:' e2.ics)
+
+check "the same chart by three other spellings of its path: the same UIDs"
+mkdir -p sub
+for spelling in ./chart.dat "$work/chart.dat" sub/../chart.dat; do
+  sed "s#^input_data= .*#input_data= $spelling#" run.vxc > spelled.vxc
+  "$report" table.csv --config spelled.vxc -o r3.html --ics e3.ics > /dev/null
+  diff <(grep '^UID:' e.ics) <(grep '^UID:' e3.ics)
+done
 
 check "every 14 days, every column: windows between sampled days are kept and marked"
 make_config 14 0 > run14.vxc

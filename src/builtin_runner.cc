@@ -25,7 +25,12 @@ using transit_engine::EngineContext;
 // program's name, as transit-engine would get it.
 int run_in_process(EngineContext& context, const std::vector<std::string>& argv) {
   std::vector<std::string> args(argv.begin() + 1, argv.end());
-  return transit_engine::deliver_result(transit_engine::run_engine(args, context), stderr);
+  transit_engine::EngineResult result = transit_engine::run_engine(args, context);
+  // Its messages stand after the console text printed before them.
+  if (!result.warnings.empty() || result.exit_code != 0) std::fflush(stdout);
+  int code = transit_engine::deliver_result(result, stderr);
+  std::fflush(stderr);
+  return code;
 }
 
 // One run at a time: each day is computed as it is started, on the thread
@@ -241,7 +246,12 @@ class ChartEngineImpl : public ChartEngine {
       end.message = messages + "transit-engine: " + result.error + "\n";
       return end;
     }
-    std::fputs(messages.c_str(), stderr);
+    if (!messages.empty()) {
+      // Messages stand after the console text printed before them.
+      std::fflush(stdout);
+      std::fputs(messages.c_str(), stderr);
+      std::fflush(stderr);
+    }
     if (result.output_path.empty()) {
       std::fwrite(result.listing.data(), 1, result.listing.size(), stdout);
     } else {

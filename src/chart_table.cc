@@ -8,6 +8,7 @@
 #include "error_exit.h"
 #include "file_system.h"
 #include "interrupt.h"
+#include "path_folder.h"
 #include "replacing_file.h"
 #include "run_pool.h"
 #include "table_pass.h"
@@ -28,13 +29,16 @@ class TableOutput {
     forget_cleanup();
   }
 
-  void create(common::FileSystem* fs, const std::string& target) {
+  void create(common::FileSystem* fs, Console* console, const std::string& target) {
     // Interrupted between the two steps, the run would leave its temporary
     // table behind.
     InterruptsHeld held;
     CleanupRegistration registering;
     file = std::make_unique<common::ReplacingFile>(fs, target);
     if (file->open() != common::ReplacingFile::OpenResult::kOpen) {
+      // The message below is the one users know; this line names the file.
+      console->print_error("vantelorix: cannot write the table " + target +
+                           common::folder_note(target) + "\n");
       throw ErrorExit(
           "\nAn error occured when I tried to open the Vantelorix output file.\n"
           "Please check filename and path.\n");
@@ -86,7 +90,7 @@ class ChartTable {
 };
 
 void ChartTable::write() {
-  output_.create(env_.fs, s_.vantelorix_output);
+  output_.create(env_.fs, env_.console, s_.vantelorix_output);
   table_.combinations = common::selected_combinations(s_.tplanets, s_.aspects, s_.nplanets);
   table_.smart_mode = s_.smart_mode == 1;
   table_.threshold = s_.smart_mode_minimum_power;

@@ -13,6 +13,7 @@
 #include "error_exit.h"
 #include "file_system.h"
 #include "interrupt.h"
+#include "path_folder.h"
 #include "progress_bar.h"
 #include "text_encoding.h"
 #include "transit/combination_pass.h"
@@ -36,6 +37,7 @@ class Run {
   void read_config(const std::string& config_path, ConfigWarnings* warnings);
   void choose_runner();
   void print_warnings(const std::string& config_path, const ConfigWarnings& warnings);
+  void note_folder(const std::string& path);
   void count_days(const std::string& config_path, ConfigWarnings* warnings);
   void write_table();
   void advance_progress(ProgressBar* bar);
@@ -58,9 +60,19 @@ void Run::execute(const std::string& config_path) {
   print("\nDone.\a\n");
 }
 
+// The messages users know name a file that cannot be opened as the
+// configuration does; a relative path gets a line naming its folder.
+void Run::note_folder(const std::string& path) {
+  if (common::folder_looked_in(path).empty()) return;
+  env_.console->print_error("vantelorix: cannot open " + path + common::folder_note(path) +
+                            "\n");
+}
+
 void Run::read_config(const std::string& config_path, ConfigWarnings* warnings) {
   std::string text;
   if (!env_.fs->read_file(config_path, &text)) {
+    // The message below is the one users know; this line says where.
+    note_folder(config_path);
     throw ErrorExit("\nAn error occured when I tried to open the configuration file: " +
                     config_path + "\nUse '--help' for online help.\n\n");
   }
@@ -74,6 +86,9 @@ void Run::read_config(const std::string& config_path, ConfigWarnings* warnings) 
   } catch (const ErrorExit&) {
     // A misread line may be why the check failed ("input_data=chart.dat").
     print_warnings(config_path, *warnings);
+    for (const std::string* path : {&s_.input_data, &s_.astrolog_datfile}) {
+      if (!path->empty() && !env_.fs->can_read(*path)) note_folder(*path);
+    }
     throw;
   }
   finish_configuration(&s_, env_.console);

@@ -1,6 +1,7 @@
 #include "dos_code.h"
 
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -129,6 +130,30 @@ TEST(DosCodeTest, WarningsChangeNothingButStandardError) {
     EXPECT_EQ(errors_at_first_run.rfind(std::string("vantelorix: warning: ") + c.warning, 0), 0u)
         << errors_at_first_run;
     EXPECT_EQ(warned.console.errors(), errors_at_first_run) << c.mistake;
+  }
+}
+
+// The messages users know name a file that cannot be opened as the
+// configuration does; for a relative path a line on standard error names
+// the folder it was looked for in.
+TEST(DosCodeTest, AFileThatCannotBeOpenedIsNamedWithItsFolder) {
+  const std::string here = std::filesystem::current_path().make_preferred().u8string();
+  struct Case {
+    const char* missing;
+    const char* message;  // on the console
+  } cases[] = {
+      {"run.vxc", "An error occured when I tried to open the configuration file: run.vxc"},
+      {"chart.dat", "An error occured when I tried to open the input data file:\n   chart.dat"},
+      {"astrolog.dat", "An error occured when I tried to open the Astrolog Datfile:\n   astrolog.dat"},
+  };
+  for (const Case& c : cases) {
+    FakeRun run(config_for("date_start= 1 1 2001\ndate_end= 3 1 2001\n"), kSunConSun);
+    run.fs.files.erase(c.missing);
+    run.run();
+    EXPECT_EQ(run.exit_code, 1) << c.missing;
+    EXPECT_NE(run.console.output().find(c.message), std::string::npos) << run.console.output();
+    EXPECT_EQ(run.console.errors(),
+              "vantelorix: cannot open " + std::string(c.missing) + " (in the folder " + here + ")\n");
   }
 }
 
