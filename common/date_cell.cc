@@ -83,7 +83,7 @@ Reading read_column(const std::vector<DateCell>& cells, DateOrder order,
       return reading;
     }
     const std::vector<Date>& dates = reading.dates;
-    if (!dates.empty() && day_number(*date) <= day_number(dates.back())) return reading;
+    if (!dates.empty() && !is_later(*date, dates.back())) return reading;
     if (dates.size() >= 2 && day_number(*date) - day_number(dates.back()) !=
                                  day_number(dates[1]) - day_number(dates[0])) {
       reading.even = false;

@@ -1,5 +1,7 @@
 #include "table_date.h"
 
+#include <algorithm>
+
 namespace common {
 
 namespace {
@@ -16,13 +18,28 @@ std::optional<uint32_t> parse_small_number(std::string_view text, size_t max_dig
   return value;
 }
 
-long floor_div(long a, long b) { return (a >= 0 ? a : a - (b - 1)) / b; }
+// The calendar Astrolog counts in, and so the date walk: the Julian leap
+// rule up to 1582, the Gregorian rule after it.
+constexpr long kLastJulianYear = 1582;
 
-// Four years hold 1461 days when every fourth year is a leap year. Years are
-// counted from March, so the leap day ends its year.
-constexpr long kDaysInFourYears = 1461;
-// Day number of 1.3.0 counted from 1.1.1970, negated.
-constexpr long kEpochShift = 719483;
+long gregorian_leaps_up_to(long year) { return year / 4 - year / 100 + year / 400; }
+
+// Days from 1.1.0 to 1.1 of `year`.
+long days_before_year(long year) {
+  long julian_leaps = (std::min(year, kLastJulianYear + 1) + 3) / 4;  // 0, 4, ... 1580
+  long gregorian_leaps =
+      year > kLastJulianYear + 1 ? gregorian_leaps_up_to(year - 1) - gregorian_leaps_up_to(kLastJulianYear)
+                                 : 0;
+  return 365 * year + julian_leaps + gregorian_leaps;
+}
+
+long days_before_month(uint32_t month, uint32_t year) {
+  long days = 0;
+  for (uint32_t m = 1; m < month; ++m) days += days_in_month(m, year);
+  return days;
+}
+
+const long kEpoch = days_before_year(1970);
 
 }  // namespace
 
@@ -32,7 +49,16 @@ bool operator==(const Date& a, const Date& b) {
 
 bool operator!=(const Date& a, const Date& b) { return !(a == b); }
 
-bool is_leap_year(uint32_t year) { return year % 4 == 0; }
+bool is_leap_year(uint32_t year) {
+  if (year <= kLastJulianYear) return year % 4 == 0;
+  return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+bool is_later(const Date& a, const Date& b) {
+  if (a.year != b.year) return a.year > b.year;
+  if (a.month != b.month) return a.month > b.month;
+  return a.day > b.day;
+}
 
 uint32_t days_in_month(uint32_t month, uint32_t year) {
   if (month == 2) return is_leap_year(year) ? 29 : 28;
@@ -41,8 +67,10 @@ uint32_t days_in_month(uint32_t month, uint32_t year) {
 }
 
 bool is_real_date(const Date& d) {
-  return d.month >= 1 && d.month <= 12 && d.day >= 1 &&
-         d.day <= days_in_month(d.month, d.year);
+  if (d.month < 1 || d.month > 12 || d.day < 1) return false;
+  // Earlier versions sampled 29.2 of every fourth year.
+  bool old_leap_day = d.month == 2 && d.day == 29 && d.year % 4 == 0;
+  return d.day <= days_in_month(d.month, d.year) || old_leap_day;
 }
 
 std::string format_date(const Date& d) {
@@ -65,25 +93,22 @@ std::optional<Date> parse_date(std::string_view text) {
 }
 
 long day_number(const Date& date) {
-  long y = static_cast<long>(date.year) - (date.month <= 2 ? 1 : 0);
-  long month_from_march = (static_cast<long>(date.month) + 9) % 12;
-  long day_of_year = (153 * month_from_march + 2) / 5 + static_cast<long>(date.day) - 1;
-  return 365 * y + floor_div(y, 4) + day_of_year - kEpochShift;
+  return days_before_year(date.year) + days_before_month(date.month, date.year) +
+         static_cast<long>(date.day) - 1 - kEpoch;
 }
 
 Date date_from_day_number(long number) {
-  long z = number + kEpochShift;
-  long cycle = floor_div(z, kDaysInFourYears);
-  long day_of_cycle = z - cycle * kDaysInFourYears;
-  // The last day of a cycle is the leap day, which belongs to its 4th year.
-  long year_of_cycle = (day_of_cycle - day_of_cycle / (kDaysInFourYears - 1)) / 365;
-  long day_of_year = day_of_cycle - 365 * year_of_cycle;
-  long month_from_march = (5 * day_of_year + 2) / 153;
-  long day = day_of_year - (153 * month_from_march + 2) / 5 + 1;
-  long month = month_from_march < 10 ? month_from_march + 3 : month_from_march - 9;
-  long year = 4 * cycle + year_of_cycle + (month <= 2 ? 1 : 0);
-  return Date{static_cast<uint32_t>(day), static_cast<uint32_t>(month),
-              static_cast<uint32_t>(year)};
+  long z = number + kEpoch;
+  long year = z >= 0 ? z * 400 / 146097 : 0;
+  while (year > 0 && days_before_year(year) > z) --year;
+  while (days_before_year(year + 1) <= z) ++year;
+  long day_of_year = z - days_before_year(year);
+  uint32_t y = static_cast<uint32_t>(year), month = 1;
+  while (day_of_year >= static_cast<long>(days_in_month(month, y))) {
+    day_of_year -= days_in_month(month, y);
+    ++month;
+  }
+  return Date{static_cast<uint32_t>(day_of_year + 1), month, y};
 }
 
 }  // namespace common

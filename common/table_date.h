@@ -1,10 +1,11 @@
 // The calendar date of a table row and its text, "d.m.yyyy" without leading
 // zeros (3.1.2000), shared by every program that writes or reads a table.
 //
-// Tables are read with a lenient leap rule: every year divisible by four is
-// a leap year, 1900 and 2100 included, because tables written by earlier
-// versions hold such days. The date walk samples only the days Astrolog
-// accepts (src/calendar.h), a subset of these.
+// Days are counted in the calendar Astrolog counts in, as the date walk
+// samples them (src/calendar.h): the Julian leap rule up to 1582, the
+// Gregorian one after, so 1900 and 2100 have no 29 February. Tables written
+// by earlier versions may still hold such a day, and are read: it counts as
+// the day before 1 March.
 #ifndef VANTELORIX_COMMON_TABLE_DATE_H_
 #define VANTELORIX_COMMON_TABLE_DATE_H_
 
@@ -24,13 +25,17 @@ struct Date {
 bool operator==(const Date& a, const Date& b);
 bool operator!=(const Date& a, const Date& b);
 
-/// Every fourth year, the century years included.
+/// Every fourth year up to 1582; after it, the Gregorian rule.
 bool is_leap_year(uint32_t year);
+
+/// True when `a` is a later day than `b`.
+bool is_later(const Date& a, const Date& b);
 
 /// Days of `month` (1 to 12) in `year`.
 uint32_t days_in_month(uint32_t month, uint32_t year);
 
-/// True for a day that exists under the tool's leap rule.
+/// True for a day of the calendar, or a 29 February of a year divisible by
+/// four (earlier versions sampled them).
 bool is_real_date(const Date& date);
 
 /// "d.m.y" with plain unsigned numbers, as dates appear in the table.
@@ -41,8 +46,9 @@ std::string format_date(const Date& date);
 /// such as "31.4.2000".
 std::optional<Date> parse_date(std::string_view text);
 
-/// Serial day number (1.1.1970 is 0) under the tool's leap rule, so that
-/// consecutive days of a table give consecutive numbers.
+/// Serial day number (1.1.1970 is 0) in the calendar, so that consecutive
+/// sampled days give consecutive numbers; an old 29 February of a year that
+/// has none gets the number of 1 March.
 long day_number(const Date& date);
 Date date_from_day_number(long number);
 

@@ -44,11 +44,15 @@ TEST(TableDateTest, DayNumbersAreConsecutiveAndRoundTrip) {
   EXPECT_EQ(day_number({1, 1, 1970}), 0);
   EXPECT_EQ(day_number({1, 3, 2000}) - day_number({28, 2, 2000}), 2)
       << "2000 is a leap year";
-  EXPECT_EQ(day_number({1, 3, 1900}) - day_number({28, 2, 1900}), 2)
-      << "so is 1900 in the tool's calendar";
-  EXPECT_EQ(day_number({29, 2, 2100}) - day_number({28, 2, 2100}), 1) << "29.2.2100";
-  EXPECT_EQ(day_number({1, 3, 2100}) - day_number({29, 2, 2100}), 1) << "1.3.2100";
-  for (long n = day_number({1, 1, 1899}); n < day_number({1, 1, 2101}); n += 7) {
+  EXPECT_EQ(day_number({1, 3, 1900}) - day_number({28, 2, 1900}), 1)
+      << "1900 is not, as the date walk samples it";
+  EXPECT_EQ(day_number({1, 3, 2100}) - day_number({28, 2, 2100}), 1) << "nor 2100";
+  EXPECT_EQ(day_number({1, 3, 1500}) - day_number({28, 2, 1500}), 2) << "1500 is, a Julian year";
+  EXPECT_EQ(day_number({29, 2, 2100}), day_number({1, 3, 2100}))
+      << "an earlier version's 29.2.2100 counts as the day before 1 March";
+  EXPECT_EQ(day_number({1, 1, 1583}) - day_number({1, 1, 1582}), 365);
+  EXPECT_EQ(day_number({1, 1, 2001}) - day_number({1, 1, 2000}), 366);
+  for (long n = day_number({1, 1, 1499}); n < day_number({1, 1, 2101}); n += 7) {
     Date d = date_from_day_number(n);
     ASSERT_EQ(day_number(d), n) << format_date(d);
   }

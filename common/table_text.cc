@@ -191,7 +191,7 @@ bool parse_date_field(std::string_view field, size_t line_number, const DateColu
     return false;
   }
   if (!table->dates.empty() &&
-      day_number(*date) <= day_number(table->dates.back())) {
+      !is_later(*date, table->dates.back())) {
     return fail(error, line_number,
                 "expected a date after " + format_date(table->dates.back()) +
                     " (rows are in date order), found " + format_date(*date));

@@ -185,12 +185,14 @@ TEST(TableTest, TwoDigitYearsNeedTheTablesDates) {
 }
 
 TEST(TableTest, ReadsTheLeapDayOfACenturyYear) {
-  // Every fourth year is a leap year in the tables vantelorix writes.
-  Table t = must_parse(
+  // Earlier versions sampled 29.2 of every fourth year; such a table is read.
+  Table old = must_parse(
       "Date;\"tSun Con nMoo\";\n28.2.2100;1,00;\n29.2.2100;2,00;\n1.3.2100;3,00;\n");
-  ASSERT_EQ(t.rows(), 3u);
-  EXPECT_EQ(t.dates[1], (Date{29, 2, 2100}));
-  EXPECT_EQ(day_number(t.dates[2]) - day_number(t.dates[0]), 2);
+  ASSERT_EQ(old.rows(), 3u);
+  EXPECT_EQ(old.dates[1], (Date{29, 2, 2100}));
+  // Today's tables go from 28.2.2100 to 1.3.2100: consecutive days.
+  Table now = must_parse("Date;\"tSun Con nMoo\";\n28.2.2100;1,00;\n1.3.2100;3,00;\n");
+  EXPECT_EQ(day_number(now.dates[1]) - day_number(now.dates[0]), 1);
 }
 
 TEST(TableTest, HeaderOnlyAndNoColumnsAreTables) {

@@ -74,6 +74,9 @@ TEST(HtmlReportTest, DescribesTheSampling) {
       {"1.1.2000;\n2.1.2000;\n3.1.2000;\n", "every day"},
       {"1.1.2000;\n8.1.2000;\n15.1.2000;\n", "every 7 days"},
       {"1.1.2000;\n2.1.2000;\n5.1.2000;\n", "at uneven steps"},
+      // 2100 has no 29 February, and the date walk samples none.
+      {"27.2.2100;\n28.2.2100;\n1.3.2100;\n2.3.2100;\n", "every day"},
+      {"14.2.1900;\n28.2.1900;\n14.3.1900;\n", "every 14 days"},
   };
   for (const Case& c : cases) {
     ParseError error;
