@@ -193,6 +193,8 @@ std::vector<AafChunk> aaf_chunks(std::string_view text) {
 
 // AAF's zone: hours, an optional "h", a compass letter and minutes
 // ("1he", "1he00", "0e21:48", "5hw30"), or plain hours east ("1", "-5").
+// Astrolog writes hours and minutes before the letter ("5:30E", "4:30W",
+// "12:45E", "0W").
 std::optional<double> aaf_zone(std::string_view text) {
   std::string word = lower(text);
   size_t letter = word.find_first_of("ew");
@@ -203,11 +205,18 @@ std::optional<double> aaf_zone(std::string_view text) {
     return parse_zone_east(hours);
   }
   std::string hours = word.substr(0, letter);
+  std::string_view rest = std::string_view(word).substr(letter + 1);
+  std::string before_letter;
+  if (size_t colon = hours.find(':'); colon != std::string::npos && rest.empty()) {
+    before_letter = hours.substr(colon + 1);
+    hours.resize(colon);
+    rest = before_letter;
+    if (rest.empty()) return std::nullopt;
+  }
   if (!hours.empty() && hours.back() == 'h') hours.pop_back();
   std::optional<int> whole = whole_number(hours, 2);
   if (!whole) return std::nullopt;
   double value = *whole;
-  std::string_view rest = std::string_view(word).substr(letter + 1);
   if (!rest.empty()) {
     std::optional<double> fraction = minutes_and_seconds(rest);
     if (!fraction) return std::nullopt;

@@ -106,6 +106,22 @@ grep -q '^aaf-00002;"Erika Muster";done;' out-aaf/manifest.csv || fail "aaf: sec
 check_against_single_runs folder short.vxc out-folder folder
 [ ! -e out-folder/charts ] || fail "folder: chart files written though the folder has them"
 
+# AAF as Astrolog 7.80 writes it (-oa), zones with minutes, both signs,
+# zone 0, daylight saving on and off: one list of them all, each table that
+# of vantelorix run on the chart file Astrolog was given.
+aaf_charts="vienna newyork london londonsummer delhi caracas stjohns kathmandu adelaide darwin chatham chathamwinter"
+for chart in $aaf_charts; do cat "$source_dir/tests/batch/astrolog-aaf/$chart.aaf"; done > astrolog.aaf
+"$batch" astrolog.aaf short.vxc out-astrolog-aaf --jobs 2 > astrolog-aaf.out 2>&1 ||
+  fail "astrolog aaf: exit code $?"
+grep -q '^Succeeded: 12, skipped: 0, failed: 0$' astrolog-aaf.out || fail "astrolog aaf: summary"
+record=0
+for chart in $aaf_charts; do
+  record=$((record + 1))
+  id=$(printf 'aaf-%05d' "$record")
+  single_table short.vxc "$source_dir/tests/batch/astrolog-aaf/$chart.as" single.csv
+  cmp -s single.csv "out-astrolog-aaf/$id.csv" || fail "astrolog aaf: $id ($chart) differs from vantelorix's table"
+done
+
 # An outside engine (transit-engine as a program), two processes at once:
 # the same tables as the engine inside.
 sed -e "s#^astrolog_commandline=.*#astrolog_commandline= $build/transit-engine#" short.vxc > outside.vxc
