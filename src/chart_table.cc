@@ -8,8 +8,7 @@
 #include "dos_code.h"
 #include "error_exit.h"
 #include "file_system.h"
-#include "interrupt.h"
-#include "replacing_file.h"
+#include "guarded_output.h"
 #include "run_pool.h"
 #include "transit/combination_pass.h"
 
@@ -17,57 +16,25 @@ namespace vantelorix {
 
 namespace {
 
-// The table being written, replacing the target only once complete. An
-// interrupt removes the temporary table as long as there is one.
+// The table being written, replacing the target only once complete.
 class TableOutput {
  public:
-  explicit TableOutput(bool own_slot) : own_slot_(own_slot) {}
-  ~TableOutput() {
-    if (!file || file->temp_path().empty()) return;
-    file->discard();
-    forget_cleanup();
-  }
-
   void create(common::FileSystem* fs, const std::string& target) {
-    // Interrupted between the two steps, the run would leave its temporary
-    // table behind.
-    InterruptsHeld held;
-    CleanupRegistration registering;
-    file = std::make_unique<common::ReplacingFile>(fs, target);
-    if (file->open() != common::ReplacingFile::OpenResult::kOpen) {
+    file = std::make_unique<GuardedOutput>(fs, target);
+    if (file->open() != GuardedOutput::OpenResult::kOpen) {
       throw ErrorExit(
           "\nAn error occured when I tried to open the Vantelorix output file.\n"
           "Please check filename and path.\n");
     }
-    if (own_slot_) {
-      slot_ = claim_interrupt_cleanup_slot(file->temp_path());
-    } else {
-      set_interrupt_cleanup_path(file->temp_path());
-    }
   }
 
-  // Committed, removed or to be kept: in no case is it the interrupt's to
-  // remove.
-  void forget_cleanup() {
-    if (!own_slot_) {
-      set_interrupt_cleanup_path("");
-    } else if (slot_ >= 0) {
-      release_interrupt_cleanup_slot(slot_);
-      slot_ = -1;
-    }
-  }
-
-  std::unique_ptr<common::ReplacingFile> file;
-
- private:
-  bool own_slot_;
-  int slot_ = -1;
+  std::unique_ptr<GuardedOutput> file;
 };
 
 class ChartTable {
  public:
   ChartTable(const Settings& settings, const ChartTableEnv& env)
-      : s_(settings), env_(env), output_(env.own_interrupt_slot) {}
+      : s_(settings), env_(env) {}
 
   void write();
 
@@ -145,10 +112,9 @@ void ChartTable::finish_day(int mode) {
 }
 
 void ChartTable::close_table() {
-  using Result = common::ReplacingFile::CommitResult;
+  using Result = GuardedOutput::CommitResult;
   std::string temp_path = output_.file->temp_path();
   Result result = output_.file->commit();
-  output_.forget_cleanup();
   if (result == Result::kWriteFailed) {
     throw ErrorExit("Error: Could not close Vantelorix output file!");
   }

@@ -37,10 +37,6 @@ struct ChartTableEnv {
   std::function<void(int mode)> pass_started;
   /// Called as each sampled day of a pass is done.
   std::function<void()> day_done;
-  /// The temporary table is registered for removal by an interrupt in its
-  /// own slot (for tables made at once on several threads), else in the
-  /// single slot of a run.
-  bool own_interrupt_slot = false;
 };
 
 /// Writes the table of `settings` (chart `input_data`, table

@@ -47,11 +47,10 @@ class InterruptsHeld {
 
 /// Installs the handlers for the interrupting signals.
 void install_interrupt_handlers();
-/// The temporary table to remove when interrupted; empty for none.
-void set_interrupt_cleanup_path(const std::string& path);
-/// Tables written at once on several threads: each temporary table gets a
-/// slot of its own. Returns the slot, or -1 when every slot is taken (or
-/// the path is too long to keep), in which case it is not removed.
+/// A temporary file to remove when interrupted (see guarded_output.h): each
+/// gets a slot of its own, so that several threads may write at once.
+/// Returns the slot, or -1 when every slot is taken (or the path is too
+/// long to keep), in which case it is not removed.
 int claim_interrupt_cleanup_slot(const std::string& path);
 void release_interrupt_cleanup_slot(int slot);
 /// A folder to remove, once empty, when interrupted (after the files of the

@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <vector>
 
 #include <time.h>
 #include <unistd.h>
@@ -13,8 +12,6 @@ namespace vantelorix {
 
 namespace {
 
-// Set up before the handlers can run and only read by them.
-std::vector<char> g_cleanup_path(1, '\0');
 constexpr int kMaxChildren = 256;
 std::atomic<pid_t> g_children[kMaxChildren];
 
@@ -41,7 +38,6 @@ extern "C" void on_interrupt(int sig) {
     struct timespec millisecond = {0, 1000000};
     nanosleep(&millisecond, nullptr);
   }
-  if (g_cleanup_path[0] != '\0') unlink(g_cleanup_path.data());
   // A thread still computing may write its listing again after it was
   // removed; the folder is tried a few times.
   for (int attempt = 0; attempt < 5; ++attempt) {
@@ -82,14 +78,6 @@ InterruptsHeld::InterruptsHeld() {
 }
 
 InterruptsHeld::~InterruptsHeld() { sigprocmask(SIG_SETMASK, &old_mask_, nullptr); }
-
-void set_interrupt_cleanup_path(const std::string& path) {
-  // The handler must never see half of the path.
-  InterruptsHeld held;
-  std::vector<char> copy(path.begin(), path.end());
-  copy.push_back('\0');
-  g_cleanup_path.swap(copy);
-}
 
 int claim_interrupt_cleanup_slot(const std::string& path) {
   if (path.empty() || path.size() >= kMaxCleanupPath) return -1;

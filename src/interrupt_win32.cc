@@ -14,7 +14,6 @@ namespace {
 // run goes on; holding interrupts back means keeping the handler waiting
 // on this lock. Set up before the handler can run.
 std::recursive_mutex g_hold;
-std::wstring g_cleanup_path;
 constexpr int kMaxChildren = 256;
 HANDLE g_children[kMaxChildren] = {};
 // The temporary tables of tables written at once on several threads.
@@ -31,7 +30,6 @@ BOOL WINAPI on_console_event(DWORD event) {
   // Never released: the process ends here.
   g_hold.lock();
   // The table is open with FILE_SHARE_DELETE, so it goes even while open.
-  if (!g_cleanup_path.empty()) DeleteFileW(g_cleanup_path.c_str());
   for (const std::wstring& path : g_slot_paths) {
     if (!path.empty()) DeleteFileW(path.c_str());
   }
@@ -52,11 +50,6 @@ void install_interrupt_handlers() { SetConsoleCtrlHandler(on_console_event, TRUE
 InterruptsHeld::InterruptsHeld() { g_hold.lock(); }
 
 InterruptsHeld::~InterruptsHeld() { g_hold.unlock(); }
-
-void set_interrupt_cleanup_path(const std::string& path) {
-  InterruptsHeld held;
-  g_cleanup_path = common::widen(path);
-}
 
 int claim_interrupt_cleanup_slot(const std::string& path) {
   if (path.empty()) return -1;

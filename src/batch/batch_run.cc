@@ -22,11 +22,11 @@
 #include "fields.h"
 #include "file_lock.h"
 #include "file_system.h"
+#include "guarded_output.h"
 #include "interrupt.h"
 #include "long_table.h"
 #include "manifest.h"
 #include "progress_bar.h"
-#include "replacing_file.h"
 #include "sha256.h"
 #include "table_text.h"
 #include "transit/combination_pass.h"
@@ -147,6 +147,11 @@ class Batch {
     return join_path(join_path(opt_.outdir, kChartFolder), chart.id + ".dat");
   }
   std::string manifest_path() const { return join_path(opt_.outdir, kManifestName); }
+  std::function<bool(std::string*)> read_table(const ChartEntry& chart) const {
+    return [this, &chart](std::string* table) {
+      return env_.fs->read_file(table_path(chart), table);
+    };
+  }
 
   const BatchEnv& env_;
   BatchOptions opt_;
@@ -284,8 +289,7 @@ void Batch::prepare_outdir() {
 void Batch::choose_charts() {
   std::string text;
   env_.fs->read_file(manifest_path(), &text);
-  std::map<std::string, ManifestLine> earlier;
-  for (ManifestLine& line : parse_manifest(text)) earlier[line.key()] = line;
+  ManifestRecord earlier(text);
   size_t in_shard_count = 0;
   for (size_t position = 0; position < list_.charts.size(); ++position) {
     if (!in_shard(position, opt_.shard, opt_.shards)) continue;
@@ -302,12 +306,9 @@ void Batch::choose_charts() {
       ++failed_;
       continue;
     }
-    auto found = earlier.find(chart.id);
-    std::string table, chart_text;
-    bool done = found != earlier.end() && found->second.status == kStatusDone &&
-                env_.fs->read_file(table_path(chart), &table) &&
-                sha256_hex(table) == found->second.sha256;
+    bool done = earlier.done_and_unchanged(chart.id, read_table(chart));
     // A chart whose birth data changed in the list is computed again.
+    std::string chart_text;
     if (done && list_.form != ChartListForm::kFolder) {
       done = env_.fs->read_file(chart_path(chart), &chart_text) &&
              chart_text == astrolog_chart_file(chart);
@@ -421,21 +422,12 @@ void Batch::work(unsigned worker) {
   release_interrupt_cleanup_slot(slot);
 }
 
-// Written through the safe replace, its temporary file removed by an
-// interrupt.
 void Batch::write_chart_file(const ChartEntry& chart, const std::string& path) {
-  common::ReplacingFile file(env_.fs, path, common::ReplacingFile::Content::kBinary);
-  int slot = -1;
-  {
-    CleanupRegistration registering;
-    if (file.open() != common::ReplacingFile::OpenResult::kOpen)
-      throw ErrorExit("cannot write the chart file " + path);
-    slot = claim_interrupt_cleanup_slot(file.temp_path());
-  }
+  GuardedOutput file(env_.fs, path, GuardedOutput::Content::kBinary);
+  if (file.open() != GuardedOutput::OpenResult::kOpen)
+    throw ErrorExit("cannot write the chart file " + path);
   file.write(astrolog_chart_file(chart));
-  common::ReplacingFile::CommitResult result = file.commit();
-  release_interrupt_cleanup_slot(slot);
-  if (result != common::ReplacingFile::CommitResult::kDone)
+  if (file.commit() != GuardedOutput::CommitResult::kDone)
     throw ErrorExit("cannot write the chart file " + path);
 }
 
@@ -458,7 +450,6 @@ ManifestLine Batch::compute_chart(const ChartEntry& chart, CommandRunner* runner
     table_env.fs = fs;
     table_env.runner = runner;
     table_env.days = days_;
-    table_env.own_interrupt_slot = true;
     table_env.day_done = [&] {
       ++units;
       ++units_done_;
@@ -493,59 +484,50 @@ void Batch::write_manifest() {
   std::string text;
   env_.fs->read_file(manifest_path(), &text);
   std::string merged = merged_manifest(parse_manifest(text), list_keys_, fresh_);
-  common::ReplacingFile file(env_.fs, manifest_path());
-  {
-    InterruptsHeld held;
-    if (file.open() != common::ReplacingFile::OpenResult::kOpen) {
-      env_.console->print_error("vantelorix-batch: cannot write " + manifest_path() + "\n");
-      return;
-    }
-    set_interrupt_cleanup_path(file.temp_path());
+  GuardedOutput file(env_.fs, manifest_path());
+  if (file.open() != GuardedOutput::OpenResult::kOpen) {
+    env_.console->print_error("vantelorix-batch: cannot write " + manifest_path() + "\n");
+    return;
   }
   file.write(merged);
-  common::ReplacingFile::CommitResult result = file.commit();
-  set_interrupt_cleanup_path("");
-  if (result != common::ReplacingFile::CommitResult::kDone)
+  if (file.commit() != GuardedOutput::CommitResult::kDone)
     env_.console->print_error("vantelorix-batch: cannot write " + manifest_path() + "\n");
 }
 
-// Every chart of the list whose table is recorded done and unchanged.
+// Every chart of the list whose table is recorded done and unchanged,
+// written as it is read: the temporary long table is there, and guarded,
+// from the first chart on.
 bool Batch::write_long_table() {
   std::string text;
   env_.fs->read_file(manifest_path(), &text);
-  std::map<std::string, ManifestLine> lines;
-  for (ManifestLine& line : parse_manifest(text)) lines[line.key()] = line;
-  std::string out = std::string(kLongTableHeader) + "\n";
+  ManifestRecord record(text);
+  GuardedOutput file(env_.fs, opt_.merge);
+  bool open = file.open() == GuardedOutput::OpenResult::kOpen;
+  if (open) file.write(std::string(kLongTableHeader) + "\n");
   size_t charts = 0, missing = 0;
   for (const ChartEntry& chart : list_.charts) {
     if (!chart.error.empty()) continue;
-    auto found = lines.find(chart.id);
-    std::string table, error;
-    if (found == lines.end() || found->second.status != kStatusDone ||
-        !env_.fs->read_file(table_path(chart), &table) ||
-        sha256_hex(table) != found->second.sha256) {
+    std::string table, lines, error;
+    if (!record.done_and_unchanged(chart.id, read_table(chart), &table)) {
       ++missing;
       continue;
     }
-    if (!append_long_lines(table, chart.id, &out, &error)) {
+    if (!append_long_lines(table, chart.id, &lines, &error)) {
       env_.console->print_error("vantelorix-batch: " + table_path(chart) + ": " + error + "\n");
       ++missing;
       continue;
     }
+    if (open) file.write(lines);
     ++charts;
   }
-  common::ReplacingFile file(env_.fs, opt_.merge);
-  if (file.open() == common::ReplacingFile::OpenResult::kOpen) {
-    file.write(out);
-    if (file.commit() == common::ReplacingFile::CommitResult::kDone) {
-      print("Long table: " + opt_.merge + ", " + std::to_string(charts) + " charts\n");
-      if (missing > 0) {
-        env_.console->print_error("vantelorix-batch: " + std::to_string(missing) +
-                                  " charts of the list have no finished table yet and are not "
-                                  "in the long table\n");
-      }
-      return true;
+  if (open && file.commit() == GuardedOutput::CommitResult::kDone) {
+    print("Long table: " + opt_.merge + ", " + std::to_string(charts) + " charts\n");
+    if (missing > 0) {
+      env_.console->print_error("vantelorix-batch: " + std::to_string(missing) +
+                                " charts of the list have no finished table yet and are not "
+                                "in the long table\n");
     }
+    return true;
   }
   env_.console->print_error("vantelorix-batch: cannot write the long table " + opt_.merge + "\n");
   return false;

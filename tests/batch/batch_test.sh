@@ -236,6 +236,37 @@ assert got == expected, (len(got), len(expected))
 assert len(got) > 10
 PY
 
+# 8. Interrupted while writing the long table: the earlier long table (or
+# none) stays, and no temporary file. The last chart's table is a FIFO that
+# no one writes, so the merge waits there with its temporary file open; the
+# shard run computes nothing and so never opens it before the merge.
+rm -rf out-merge && mkdir out-merge
+cp "out csv"/*.csv out-merge/ && cp -r "out csv/charts" out-merge/
+{ cat list.csv; echo "waits;Waits;2000-01-01;12:00;+01:00;0;10;50"; } > waits.csv
+mkfifo out-merge/waits.csv
+echo "waits;\"Waits\";done;1;1;0000;0.000;\"\"" >> out-merge/manifest.csv
+for signal in INT TERM; do
+  if [ "$signal" = TERM ]; then echo "earlier long table" > out-merge/long.csv; fi
+  before=$(cat out-merge/long.csv 2> /dev/null || echo none)
+  "$batch" waits.csv short.vxc out-merge --shard 2/2 --merge out-merge/long.csv > merge-cut.out 2>&1 &
+  pid=$!
+  for _ in $(seq 1 400); do
+    compgen -G "out-merge/.long.csv.tmp-*" > /dev/null && break
+    sleep 0.05
+  done
+  compgen -G "out-merge/.long.csv.tmp-*" > /dev/null || fail "merge $signal: no temporary long table"
+  kill -"$signal" "$pid"
+  code=0
+  wait "$pid" || code=$?
+  case "$signal:$code" in
+    INT:130 | TERM:143) ;;
+    *) fail "merge $signal: exit code $code" ;;
+  esac
+  [ "$(find out-merge -name '*.tmp-*' | wc -l)" = 0 ] || fail "merge $signal: temporary file left"
+  after=$(cat out-merge/long.csv 2> /dev/null || echo none)
+  [ "$after" = "$before" ] || fail "merge $signal: the earlier long table was not kept"
+done
+
 if [ "$failures" -gt 0 ]; then
   echo "$failures failures"
   exit 1
