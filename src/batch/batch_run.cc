@@ -1,15 +1,11 @@
 #include "batch_run.h"
 
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <map>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include "batch_folders.h"
 #include "batch_options.h"
+#include "batch_workers.h"
 #include "builtin_runner.h"
 #include "chart_file.h"
 #include "chart_list.h"
@@ -26,9 +22,9 @@
 #include "interrupt.h"
 #include "long_table.h"
 #include "manifest.h"
-#include "progress_bar.h"
 #include "sha256.h"
 #include "table_text.h"
+#include "text_lines.h"
 #include "transit/combination_pass.h"
 #include "version.h"
 
@@ -36,15 +32,13 @@ namespace vantelorix {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr int kUsageExit = 2;
 constexpr const char* kManifestName = "manifest.csv";
 constexpr const char* kLockName = "manifest.lock";
 constexpr const char* kChartFolder = "charts";
 // How often a running batch brings the manifest up to date, so that an
 // interrupted batch keeps most of what it did.
-constexpr auto kManifestEvery = std::chrono::seconds(5);
+constexpr double kManifestEverySeconds = 5;
 
 // Ends the batch before any chart is computed.
 struct BatchError : std::runtime_error {
@@ -77,8 +71,9 @@ class TemplateFileSystem : public common::FileSystem {
 // A console text of several lines as one line of a message.
 std::string one_line(std::string_view text) {
   std::string line;
-  for (std::string_view part : text_lines(text)) {
-    part = trim(part);
+  common::TextLines lines(text);
+  for (common::TextLine next; lines.next(&next);) {
+    std::string_view part = trim(next.text);
     if (part.empty()) continue;
     if (!line.empty()) line += " ";
     line += std::string(part);
@@ -132,11 +127,20 @@ class Batch {
   void prepare_outdir();
   void choose_charts();
   void compute_charts();
-  void work(unsigned worker);
+  // What a worker thread holds: its runner or engine, its listing.
+  struct Worker {
+    std::unique_ptr<ChartEngine> engine;
+    std::unique_ptr<CommandRunner> runner;
+    common::FileSystem* fs = nullptr;
+    std::string listing;
+    int listing_slot = -1;
+  };
+  void begin_worker(Worker* w, unsigned worker);
+  void end_worker(Worker* w);
   void write_chart_file(const ChartEntry& chart, const std::string& path);
   ManifestLine compute_chart(const ChartEntry& chart, CommandRunner* runner,
-                             common::FileSystem* fs, const std::string& listing);
-  void collect_results(ProgressBar* bar);
+                             common::FileSystem* fs, const std::string& listing,
+                             const std::function<void()>& day_done);
   void write_manifest();
   bool write_long_table();
   std::string table_path(const ChartEntry& chart) const {
@@ -164,14 +168,8 @@ class Batch {
   std::vector<ManifestLine> fresh_;
   size_t succeeded_ = 0, skipped_ = 0, failed_ = 0;
   std::string work_folder_;
-
-  // Shared with the workers.
-  std::mutex mutex_;
-  std::condition_variable finished_cv_;
-  std::vector<ManifestLine> finished_;
-  size_t finished_count_ = 0;
-  std::atomic<size_t> next_chart_{0};
-  std::atomic<uint64_t> units_done_{0};
+  // One per worker thread, by its number (1 ..).
+  std::vector<Worker> workers_;
 };
 
 int Batch::run() {
@@ -224,36 +222,8 @@ void Batch::read_template() {
 }
 
 void Batch::load_list() {
-  const std::string& path = opt_.charts;
   try {
-    if (is_folder(path)) {
-      list_.form = ChartListForm::kFolder;
-      for (const std::string& name : chart_file_names(path)) {
-        std::string file = join_path(path, name);
-        std::string text;
-        if (!env_.fs->read_file(file, &text)) {
-          ChartEntry chart;
-          chart.source = file;
-          chart.error = "cannot be read";
-          list_.charts.push_back(chart);
-          continue;
-        }
-        list_.charts.push_back(read_astrolog_chart_file(text, file, name));
-      }
-      if (list_.charts.empty())
-        throw BatchError("the folder " + path + " holds no chart file (.dat or .as)");
-    } else {
-      std::string text;
-      if (!env_.fs->read_file(path, &text)) throw BatchError("cannot read the chart list " + path);
-      std::optional<ChartListForm> form = recognise_chart_list(text);
-      if (!form) {
-        throw BatchError(path +
-                         ": no chart list: neither the CSV header "
-                         "id;name;date;time;zone;dst;longitude;latitude nor AAF records (#A93:)");
-      }
-      list_ = *form == ChartListForm::kAaf ? read_aaf_chart_list(text, path)
-                                           : read_csv_chart_list(text, path);
-    }
+    list_ = load_chart_list(opt_.charts, env_.fs, env_.folders);
   } catch (const ChartListError& error) {
     throw BatchError(error.what());
   }
@@ -277,9 +247,10 @@ void Batch::check_identifiers() {
 }
 
 void Batch::prepare_outdir() {
-  if (!make_folders(opt_.outdir)) throw BatchError("cannot make the folder " + opt_.outdir);
+  if (!env_.folders->make_folders(opt_.outdir))
+    throw BatchError("cannot make the folder " + opt_.outdir);
   if (list_.form != ChartListForm::kFolder &&
-      !make_folders(join_path(opt_.outdir, kChartFolder))) {
+      !env_.folders->make_folders(join_path(opt_.outdir, kChartFolder))) {
     throw BatchError("cannot make the folder " + join_path(opt_.outdir, kChartFolder));
   }
 }
@@ -336,90 +307,62 @@ void Batch::choose_charts() {
 
 void Batch::compute_charts() {
   if (todo_.empty()) return;
-  work_folder_ = make_private_folder();
+  work_folder_ = env_.folders->make_private_folder();
   if (work_folder_.empty()) throw BatchError("cannot make a temporary folder for the listings");
   set_interrupt_cleanup_folder(work_folder_);
-  unsigned workers = std::min<size_t>(opt_.jobs, todo_.size());
-  std::vector<std::thread> threads;
-  {
-    // Interrupts are for this thread: the workers start with them held.
-    InterruptsHeld held;
-    for (unsigned worker = 1; worker <= workers; ++worker)
-      threads.emplace_back([this, worker] { work(worker); });
-  }
-  uint64_t total = static_cast<uint64_t>(todo_.size()) * units_per_chart_;
-  ProgressBar bar(static_cast<uint32_t>(std::min<uint64_t>(total, UINT32_MAX)));
-  uint64_t shown = 0;
-  Clock::time_point last_manifest = Clock::now();
-  size_t collected = 0;
-  for (;;) {
-    std::vector<ManifestLine> lines;
-    {
-      std::unique_lock<std::mutex> lock(mutex_);
-      finished_cv_.wait_for(lock, std::chrono::milliseconds(200));
-      lines.swap(finished_);
+  unsigned workers = static_cast<unsigned>(std::min<size_t>(opt_.jobs, todo_.size()));
+  workers_.clear();
+  workers_.resize(workers + 1);
+  ChartWork work;
+  work.begin = [this](unsigned worker) { begin_worker(&workers_[worker], worker); };
+  work.compute = [this](unsigned worker, size_t chart, const std::function<void()>& day_done) {
+    Worker& w = workers_[worker];
+    if (w.engine) w.engine->next_chart();
+    return compute_chart(*todo_[chart], w.engine ? w.engine.get() : w.runner.get(), w.fs,
+                         w.listing, day_done);
+  };
+  work.end = [this](unsigned worker) { end_worker(&workers_[worker]); };
+  WorkerProgress progress;
+  progress.console = env_.console;
+  progress.units_per_chart = units_per_chart_;
+  progress.clock = env_.clock;
+  progress.finished = [this](ManifestLine line) {
+    if (line.status == kStatusDone) {
+      ++succeeded_;
+    } else {
+      ++failed_;
+      env_.console->print_error("vantelorix-batch: chart " + line.id + " failed: " +
+                                line.message + "\n");
     }
-    for (ManifestLine& line : lines) {
-      if (line.status == kStatusDone) {
-        ++succeeded_;
-      } else {
-        ++failed_;
-        env_.console->print_error("vantelorix-batch: chart " + line.id + " failed: " +
-                                  line.message + "\n");
-      }
-      fresh_.push_back(std::move(line));
-    }
-    collected += lines.size();
-    uint64_t done = std::min<uint64_t>(units_done_.load(), UINT32_MAX);
-    for (; shown < done; ++shown) {
-      ProgressStep step = bar.advance();
-      if (step.heading.empty() && step.marks == 0) continue;
-      print(step.text());
-      env_.console->flush();
-    }
-    if (collected == todo_.size()) break;
-    if (!lines.empty() && Clock::now() - last_manifest > kManifestEvery) {
-      write_manifest();
-      last_manifest = Clock::now();
-    }
-  }
-  for (std::thread& thread : threads) thread.join();
-  if (shown > 0) print("\n");
+    fresh_.push_back(std::move(line));
+  };
+  progress.checkpoint = [this] { write_manifest(); };
+  progress.checkpoint_seconds = kManifestEverySeconds;
+  run_chart_workers(workers, todo_.size(), work, progress);
   set_interrupt_cleanup_folder("");
-  remove_folder_tree(work_folder_);
+  env_.folders->remove_folder_tree(work_folder_);
 }
 
-void Batch::work(unsigned worker) {
+void Batch::begin_worker(Worker* w, unsigned worker) {
   // Made, used and ended on this thread: the engine's context is per thread.
-  std::unique_ptr<ChartEngine> engine;
-  std::unique_ptr<CommandRunner> runner;
-  common::FileSystem* fs = env_.fs;
+  w->fs = env_.fs;
   if (template_.commandline != kBuiltinProgram) {
-    runner = env_.make_process_runner();
-  } else if (env_.make_chart_engine && (engine = env_.make_chart_engine(env_.fs))) {
-    fs = engine->file_system();
+    w->runner = env_.make_process_runner();
+  } else if (env_.make_chart_engine && (w->engine = env_.make_chart_engine(env_.fs))) {
+    w->fs = w->engine->file_system();
   } else {
-    runner = env_.make_builtin_runner(1);
+    w->runner = env_.make_builtin_runner(1);
   }
-  CommandRunner* chart_runner = engine ? engine.get() : runner.get();
-  std::string listing = join_path(work_folder_, "listing-" + std::to_string(worker) + ".txt");
+  w->listing = join_path(work_folder_, "listing-" + std::to_string(worker) + ".txt");
   // The listing may be under way when the batch is interrupted.
-  int slot = claim_interrupt_cleanup_slot(listing);
-  for (;;) {
-    size_t index = next_chart_++;
-    if (index >= todo_.size()) break;
-    if (engine) engine->next_chart();
-    ManifestLine line = compute_chart(*todo_[index], chart_runner, fs, listing);
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      finished_.push_back(std::move(line));
-    }
-    finished_cv_.notify_one();
-  }
-  engine.reset();
-  runner.reset();
-  env_.fs->remove_file(listing);
-  release_interrupt_cleanup_slot(slot);
+  w->listing_slot = claim_interrupt_cleanup_slot(w->listing);
+}
+
+void Batch::end_worker(Worker* w) {
+  w->engine.reset();
+  w->runner.reset();
+  env_.fs->remove_file(w->listing);
+  release_interrupt_cleanup_slot(w->listing_slot);
 }
 
 void Batch::write_chart_file(const ChartEntry& chart, const std::string& path) {
@@ -432,13 +375,13 @@ void Batch::write_chart_file(const ChartEntry& chart, const std::string& path) {
 }
 
 ManifestLine Batch::compute_chart(const ChartEntry& chart, CommandRunner* runner,
-                                  common::FileSystem* fs, const std::string& listing) {
-  Clock::time_point start = Clock::now();
+                                  common::FileSystem* fs, const std::string& listing,
+                                  const std::function<void()>& day_done) {
+  double start = env_.clock();
   ManifestLine line;
   line.id = chart.id;
   line.name = chart.name;
   StringConsole console;
-  uint32_t units = 0;
   try {
     Settings settings = template_;
     settings.input_data = chart_path(chart);
@@ -450,10 +393,7 @@ ManifestLine Batch::compute_chart(const ChartEntry& chart, CommandRunner* runner
     table_env.fs = fs;
     table_env.runner = runner;
     table_env.days = days_;
-    table_env.day_done = [&] {
-      ++units;
-      ++units_done_;
-    };
+    table_env.day_done = day_done;
     write_chart_table(settings, table_env);
     std::string table;
     if (!env_.fs->read_file(settings.vantelorix_output, &table))
@@ -468,15 +408,13 @@ ManifestLine Batch::compute_chart(const ChartEntry& chart, CommandRunner* runner
     line.status = kStatusFailed;
     line.message = failure.what();
   }
-  // A failed chart's days count as done for the bar.
-  if (units < units_per_chart_) units_done_ += units_per_chart_ - units;
-  line.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  line.seconds = env_.clock() - start;
   return line;
 }
 
 void Batch::write_manifest() {
-  FileLock lock(join_path(opt_.outdir, kLockName));
-  if (!lock.held()) {
+  std::unique_ptr<HeldLock> lock = env_.take_lock(join_path(opt_.outdir, kLockName));
+  if (!lock || !lock->held()) {
     env_.console->print_error("vantelorix-batch: warning: cannot lock " +
                               join_path(opt_.outdir, kLockName) +
                               "; shards writing at this moment may lose manifest lines\n");

@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <map>
 
+#include "batch_folders.h"
 #include "fields.h"
+#include "file_system.h"
+#include "text_lines.h"
 
 namespace vantelorix {
 
@@ -44,6 +47,13 @@ std::optional<double> decimal_number(std::string_view text) {
     return std::nullopt;
   if (dot != std::string_view::npos && fraction.empty()) return std::nullopt;
   return std::strtod(std::string(text).c_str(), nullptr);
+}
+
+std::vector<std::string_view> lines_of(std::string_view text) {
+  std::vector<std::string_view> lines;
+  common::TextLines reader(text);
+  for (common::TextLine line; reader.next(&line);) lines.push_back(line.text);
+  return lines;
 }
 
 std::vector<std::string_view> split_view(std::string_view text, char separator) {
@@ -175,7 +185,7 @@ struct AafChunk {
 
 std::vector<AafChunk> aaf_chunks(std::string_view text) {
   std::vector<AafChunk> chunks;
-  std::vector<std::string_view> lines = text_lines(text);
+  std::vector<std::string_view> lines = lines_of(text);
   for (size_t i = 0; i < lines.size(); ++i) {
     std::string_view line = lines[i];
     if (line.substr(0, 2) == "#:") continue;
@@ -387,7 +397,7 @@ std::optional<double> parse_degrees(std::string_view text, char positive, char n
 }
 
 std::optional<ChartListForm> recognise_chart_list(std::string_view text) {
-  for (std::string_view line : text_lines(text)) {
+  for (std::string_view line : lines_of(text)) {
     if (line.substr(0, 5) == "#A93:" || line.substr(0, 5) == "#a93:") return ChartListForm::kAaf;
     if (line.substr(0, 2) == "#:" || trim(line).empty()) continue;
     if (csv_columns(line)) return ChartListForm::kCsv;
@@ -400,7 +410,7 @@ std::optional<ChartListForm> recognise_chart_list(std::string_view text) {
 ChartList read_csv_chart_list(std::string_view text, const std::string& file) {
   ChartList list;
   list.form = ChartListForm::kCsv;
-  std::vector<std::string_view> lines = text_lines(text);
+  std::vector<std::string_view> lines = lines_of(text);
   size_t header_at = 0;
   while (header_at < lines.size() && trim(lines[header_at]).empty()) ++header_at;
   std::optional<std::map<std::string, size_t>> columns;
@@ -473,7 +483,7 @@ ChartEntry read_astrolog_chart_file(std::string_view text, const std::string& pa
     return chart;
   }
   bool has_chart = false;
-  for (std::string_view line : text_lines(text)) {
+  for (std::string_view line : lines_of(text)) {
     line = trim(line);
     if (line.size() < 3 || (line[0] != '/' && line[0] != '-')) continue;
     std::string_view word = line.substr(1, line.find_first_of(" \t") - 1);
@@ -486,6 +496,39 @@ ChartEntry read_astrolog_chart_file(std::string_view text, const std::string& pa
   if (!has_chart) chart.error = "no chart line (/qb, /qa or /q) in the file";
   if (chart.name.empty()) chart.name = chart.id;
   return chart;
+}
+
+ChartList load_chart_list(const std::string& path, common::FileSystem* fs,
+                          BatchFolders* folders) {
+  if (folders->is_folder(path)) {
+    ChartList list;
+    list.form = ChartListForm::kFolder;
+    for (const std::string& name : folders->chart_file_names(path)) {
+      std::string file = join_path(path, name);
+      std::string text;
+      if (!fs->read_file(file, &text)) {
+        ChartEntry chart;
+        chart.source = file;
+        chart.error = "cannot be read";
+        list.charts.push_back(chart);
+        continue;
+      }
+      list.charts.push_back(read_astrolog_chart_file(text, file, name));
+    }
+    if (list.charts.empty())
+      throw ChartListError("the folder " + path + " holds no chart file (.dat or .as)");
+    return list;
+  }
+  std::string text;
+  if (!fs->read_file(path, &text)) throw ChartListError("cannot read the chart list " + path);
+  std::optional<ChartListForm> form = recognise_chart_list(text);
+  if (!form) {
+    throw ChartListError(path +
+                         ": no chart list: neither the CSV header "
+                         "id;name;date;time;zone;dst;longitude;latitude nor AAF records (#A93:)");
+  }
+  return *form == ChartListForm::kAaf ? read_aaf_chart_list(text, path)
+                                      : read_csv_chart_list(text, path);
 }
 
 }  // namespace vantelorix

@@ -7,6 +7,7 @@
 
 #include "fields.h"
 #include "sha256.h"
+#include "text_lines.h"
 
 namespace vantelorix {
 
@@ -20,7 +21,9 @@ std::string format_manifest_line(const ManifestLine& line) {
 
 std::vector<ManifestLine> parse_manifest(std::string_view text) {
   std::vector<ManifestLine> lines;
-  for (std::string_view raw : text_lines(text)) {
+  common::TextLines text_lines(text);
+  for (common::TextLine next; text_lines.next(&next);) {
+    std::string_view raw = next.text;
     if (raw == kManifestHeader || trim(raw).empty()) continue;
     std::vector<std::string> fields = split_fields(raw, ';');
     if (fields.size() != 8) continue;

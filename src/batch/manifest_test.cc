@@ -94,7 +94,9 @@ TEST(ManifestTest, DoneAndUnchangedOnlyWithTheRecordedChecksum) {
     // Only a chart recorded done has its table read.
     bool recorded_done = std::string(c.id) != "failed" && std::string(c.id) != "never";
     EXPECT_EQ(reads, recorded_done ? 1 : 0) << c.id;
-    if (result) EXPECT_EQ(read_back, table) << c.id;
+    if (result) {
+      EXPECT_EQ(read_back, table) << c.id;
+    }
   }
 }
 
