@@ -6,8 +6,10 @@
 #include <map>
 
 #include "batch_folders.h"
+#include "calendar_date.h"
 #include "fields.h"
 #include "file_system.h"
+#include "sexagesimal.h"
 #include "text_lines.h"
 
 namespace vantelorix {
@@ -82,21 +84,6 @@ std::optional<double> minutes_and_seconds(std::string_view text) {
     seconds = *value;
   }
   return *minutes / 60.0 + seconds / 3600.0;
-}
-
-double julian_day(int year, int month, int day, double hours) {
-  bool gregorian = !(year * 10000 + month * 100 + day < 15821015);
-  if (month <= 2) {
-    year -= 1;
-    month += 12;
-  }
-  double b = 0;
-  if (gregorian) {
-    double a = std::floor(year / 100.0);
-    b = 2 - a + std::floor(a / 4);
-  }
-  return std::floor(365.25 * (year + 4716)) + std::floor(30.6001 * (month + 1)) + day + b -
-         1524.5 + hours / 24;
 }
 
 // --- CSV --------------------------------------------------------------------
@@ -272,7 +259,7 @@ std::string read_aaf_record(const AafChunk& a93, const AafChunk* b93, ChartEntry
                    (birth.daylight_saving ? 1 : 0);
     // A minute apart: the local values are what is written, so they must
     // say the same as the Julian day.
-    if (std::fabs(julian_day(birth.year, birth.month, birth.day, hours) - *given) > 1.0 / 1440)
+    if (std::fabs(common::julian_day(birth.year, birth.month, birth.day, hours) - *given) > 1.0 / 1440)
       return "Julian day " + b[0] + " does not agree with the date, time and zone";
   }
   return "";
@@ -300,13 +287,7 @@ bool is_identifier(std::string_view text) {
 }
 
 bool is_calendar_date(int year, int month, int day) {
-  static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month < 1 || month > 12 || day < 1) return false;
-  bool leap = year % 4 == 0;
-  if (year * 10000 + month * 100 + 1 >= 15821015) leap = leap && (year % 100 != 0 || year % 400 == 0);
-  // The days the Gregorian reform left out.
-  if (year == 1582 && month == 10 && day > 4 && day < 15) return false;
-  return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+  return common::is_valid_date(year, month, day) && !common::is_reform_gap(year, month, day);
 }
 
 bool parse_birth_date(std::string_view text, BirthData* birth) {
@@ -367,33 +348,8 @@ std::optional<double> parse_zone_east(std::string_view text) {
 }
 
 std::optional<double> parse_degrees(std::string_view text, char positive, char negative) {
-  if (std::optional<double> plain = decimal_number(text)) return plain;
-  char pos = static_cast<char>(std::tolower(positive));
-  char neg = static_cast<char>(std::tolower(negative));
-  std::string word = lower(text);
-  size_t letter = word.find_first_of(std::string{pos, neg});
-  if (letter == std::string::npos || letter == 0) return std::nullopt;
-  std::string_view degrees, rest;
-  if (letter + 1 == word.size()) {
-    // "122:20W": the letter ends the word.
-    std::string_view body = std::string_view(word).substr(0, letter);
-    size_t colon = body.find(':');
-    degrees = body.substr(0, colon);
-    rest = colon == std::string_view::npos ? "" : body.substr(colon + 1);
-    if (colon != std::string_view::npos && rest.empty()) return std::nullopt;
-  } else {
-    degrees = std::string_view(word).substr(0, letter);
-    rest = std::string_view(word).substr(letter + 1);
-  }
-  std::optional<int> whole = whole_number(degrees, 3);
-  if (!whole) return std::nullopt;
-  double value = *whole;
-  if (!rest.empty()) {
-    std::optional<double> fraction = minutes_and_seconds(rest);
-    if (!fraction) return std::nullopt;
-    value += *fraction;
-  }
-  return word[letter] == pos ? value : -value;
+  auto upper = [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); };
+  return common::parse_compass_degrees(std::string(text), upper(positive), upper(negative));
 }
 
 std::optional<ChartListForm> recognise_chart_list(std::string_view text) {
