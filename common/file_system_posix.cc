@@ -70,6 +70,10 @@ bool RealFileSystem::read_file(const std::string& path, std::string* contents) {
   return true;
 }
 
+bool RealFileSystem::may_write(const std::string& path) {
+  return access(path.c_str(), W_OK) == 0 || errno == ENOENT;
+}
+
 bool RealFileSystem::can_read(const std::string& path) {
   FILE* file = fopen(path.c_str(), "r");
   if (file == nullptr) return false;

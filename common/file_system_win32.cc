@@ -131,6 +131,12 @@ bool RealFileSystem::read_file(const std::string& path, std::string* contents) {
   return ok;
 }
 
+bool RealFileSystem::may_write(const std::string& path) {
+  DWORD attributes = GetFileAttributesW(widen(path).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return GetLastError() == ERROR_FILE_NOT_FOUND;
+  return (attributes & FILE_ATTRIBUTE_READONLY) == 0;
+}
+
 bool RealFileSystem::can_read(const std::string& path) {
   HANDLE handle = open_for_reading(path);
   if (handle == INVALID_HANDLE_VALUE) return false;

@@ -5,6 +5,7 @@ namespace common {
 ReplacingFile::OpenResult ReplacingFile::open() {
   discard();
   if (fs_->is_special(target_)) return OpenResult::kNotRegular;
+  if (!fs_->may_write(target_)) return OpenResult::kNotWritable;
   file_ = fs_->create_temp_beside(target_, &temp_path_);
   if (!file_) {
     temp_path_.clear();

@@ -118,6 +118,27 @@ TEST_F(ReplacingFileTest, RefusesATargetThatIsNoRegularFile) {
 }
 #endif
 
+// The real file system, but the user may not write the targets named.
+class ProtectedFiles : public RealFileSystem {
+ public:
+  explicit ProtectedFiles(std::string path) : path_(std::move(path)) {}
+  bool may_write(const std::string& path) override { return path != path_; }
+
+ private:
+  std::string path_;
+};
+
+TEST_F(ReplacingFileTest, RefusesATargetTheUserMayNotWrite) {
+  std::string path = (dir_ / "table.csv").string();
+  ASSERT_TRUE(write_whole(path, "protected\n"));
+  ProtectedFiles protected_files(path);
+  ReplacingFile file(&protected_files, path);
+  EXPECT_EQ(file.open(), ReplacingFile::OpenResult::kNotWritable);
+  EXPECT_EQ(file.temp_path(), "");
+  EXPECT_EQ(slurp(path), "protected\n");
+  EXPECT_EQ(files_in_dir(), 1u);
+}
+
 TEST_F(ReplacingFileTest, KeepsTheCompleteFileWhenAskedAfterAFailedRename) {
   // A folder of the target's name that is not empty cannot be replaced by a
   // rename; it appears only after the temporary file is made.

@@ -77,6 +77,11 @@ bool stage(common::ReplacingFile* file, std::ostream& err) {
         << ": it exists and is not a regular file\n";
     return false;
   }
+  if (opened == Result::kNotWritable) {
+    err << kProgram << "refusing to write " << file->target()
+        << ": it exists and you may not write it\n";
+    return false;
+  }
   if (opened == Result::kCannotCreate) {
     err << kProgram << "cannot create a file beside " << file->target() << "\n";
     return false;

@@ -126,6 +126,7 @@ class Batch {
   void check_identifiers();
   void prepare_outdir();
   void choose_charts();
+  bool outputs_writable();
   void compute_charts();
   // What a worker thread holds: its runner or engine, its listing.
   struct Worker {
@@ -179,6 +180,7 @@ int Batch::run() {
   check_identifiers();
   prepare_outdir();
   choose_charts();
+  if (!outputs_writable()) return 1;
   compute_charts();
   write_manifest();
   bool merged = opt_.merge.empty() || write_long_table();
@@ -303,6 +305,25 @@ void Batch::choose_charts() {
   print("Done before: " + to_string(skipped_) + ", unreadable: " + to_string(failed_) +
         ", to compute: " + to_string(todo_.size()) + "\n");
   env_.console->flush();
+}
+
+// A table, manifest or long table the user protected is not replaced: the
+// batch says so before any chart is computed.
+bool Batch::outputs_writable() {
+  std::vector<std::string> outputs = {manifest_path()};
+  if (!opt_.merge.empty()) outputs.push_back(opt_.merge);
+  for (const ChartEntry* chart : todo_) outputs.push_back(table_path(*chart));
+  for (const std::string& path : outputs) {
+    if (env_.fs->may_write(path)) continue;
+    env_.console->flush();
+    env_.console->print_error(
+        "\nAn error occured when I tried to open the Vantelorix output file.\n"
+        "Please check filename and path.\n");
+    env_.console->print_error("vantelorix-batch: " + path +
+                              " exists and you may not write it; nothing was computed\n");
+    return false;
+  }
+  return true;
 }
 
 void Batch::compute_charts() {

@@ -38,6 +38,10 @@ class SharedFileSystem : public common::FileSystem {
     std::lock_guard<std::mutex> lock(mutex_);
     return fs_.is_special(path);
   }
+  bool may_write(const std::string& path) override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return fs_.may_write(path);
+  }
   void remove_file(const std::string& path) override {
     std::lock_guard<std::mutex> lock(mutex_);
     fs_.remove_file(path);
@@ -274,6 +278,25 @@ TEST(BatchRunTest, RunAgainOnlyChangedTablesAreComputed) {
   batch.run({"list.csv", "t.vxc", "out"});
   EXPECT_EQ(batch.command_lines.size(), 3u);
   EXPECT_EQ(batch.file(out("manifest.csv")), manifest);
+}
+
+// Files the user protected are not replaced, and nothing is computed.
+TEST(BatchRunTest, ProtectedOutputsStopTheBatchBeforeAnyEngineRun) {
+  for (const std::string& path : {out("manifest.csv"), out("ny.csv"), std::string("long.csv")}) {
+    FakeBatch batch;
+    batch.files.files[path] = "protected";
+    batch.files.read_only.insert(path);
+    batch.run({"list.csv", "t.vxc", "out", "--merge", "long.csv"});
+    EXPECT_EQ(batch.exit_code, 1) << path;
+    EXPECT_TRUE(batch.command_lines.empty()) << path;
+    EXPECT_EQ(batch.file(path), "protected") << path;
+    EXPECT_EQ(batch.console.errors(),
+              "vantelorix-batch: list.csv:3: date '2001-02-30' does not exist\n"
+              "\nAn error occured when I tried to open the Vantelorix output file.\n"
+              "Please check filename and path.\n"
+              "vantelorix-batch: " + path + " exists and you may not write it; nothing was computed\n")
+        << path;
+  }
 }
 
 TEST(BatchRunTest, AListThatCannotBeReadStopsBeforeAnyWork) {

@@ -267,6 +267,62 @@ for signal in INT TERM; do
   [ "$after" = "$before" ] || fail "merge $signal: the earlier long table was not kept"
 done
 
+# 9. Outputs the user protected (read-only, another user's) are not
+# replaced: the run stops before any engine run with exit code 1. Run as an
+# ordinary user: under setpriv when this test runs as root.
+as_user() { "$@"; }
+if [ "$(id -u)" = 0 ]; then
+  if command -v setpriv > /dev/null; then
+    as_user() { setpriv --reuid=65534 --regid=65534 --clear-groups "$@"; }
+  else
+    as_user() { return 77; }
+  fi
+fi
+chmod 711 "$work"
+mkdir protected && chmod 777 protected
+cp list.csv short.vxc protected/
+code=0
+(cd protected && as_user "$batch" list.csv short.vxc out > first.out 2>&1) || code=$?
+if [ "$code" = 77 ]; then
+  echo "note: no setpriv, protected outputs not tested"
+else
+  [ "$code" = 0 ] || fail "protected: first run exit code $code"
+  check_protected() {
+    local what=$1 path=$2 expected_code=${3:-1}
+    rm -f protected/out/ny_1.csv
+    cp "$path" protected.before
+    code=0
+    (cd protected && as_user "$batch" list.csv short.vxc out --merge long.csv > run.out 2> run.err) || code=$?
+    [ "$code" = "$expected_code" ] || fail "protected $what: exit code $code"
+    cmp -s "$path" protected.before || fail "protected $what: replaced"
+    [ ! -e protected/out/ny_1.csv ] || fail "protected $what: a chart was computed"
+    grep -q "^An error occured when I tried to open the Vantelorix output file.$" protected/run.err ||
+      fail "protected $what: message"
+  }
+  # A table to compute again, made read-only.
+  echo "changed" >> protected/out/mira.csv && chmod 444 protected/out/mira.csv
+  check_protected table protected/out/mira.csv
+  chmod 644 protected/out/mira.csv
+  chmod 444 protected/out/manifest.csv
+  check_protected manifest protected/out/manifest.csv
+  chmod 644 protected/out/manifest.csv
+  # Another user's long table.
+  echo "root's long table" > protected/long.csv && chown 0:0 protected/long.csv
+  if [ "$(id -u)" = 0 ]; then check_protected "long table" protected/long.csv; fi
+  # vantelorix's own table, read-only.
+  cp protected/out/charts/mira.dat protected/mira.dat
+  sed -e "s#^input_data=.*#input_data= mira.dat#" -e "s#^vantelorix_output=.*#vantelorix_output= mine.csv#" \
+    short.vxc > protected/single.vxc
+  echo "mine" > protected/mine.csv && chmod 444 protected/mine.csv
+  code=0
+  (cd protected && as_user "$vantelorix" single.vxc > single.out 2>&1) || code=$?
+  [ "$code" = 1 ] || fail "protected vantelorix table: exit code $code"
+  [ "$(cat protected/mine.csv)" = mine ] || fail "protected vantelorix table: replaced"
+  grep -q "^An error occured when I tried to open the Vantelorix output file.$" protected/single.out ||
+    fail "protected vantelorix table: message"
+  [ -z "$(find protected -name '*.tmp-*')" ] || fail "protected: temporary files left"
+fi
+
 if [ "$failures" -gt 0 ]; then
   echo "$failures failures"
   exit 1
