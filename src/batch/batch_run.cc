@@ -1,5 +1,6 @@
 #include "batch_run.h"
 
+#include <cstdio>
 #include <map>
 #include <vector>
 
@@ -35,6 +36,8 @@ namespace {
 constexpr int kUsageExit = 2;
 constexpr const char* kManifestName = "manifest.csv";
 constexpr const char* kLockName = "manifest.lock";
+// What of the template the tables of OUTDIR were made with.
+constexpr const char* kTemplateName = "template.sha256";
 constexpr const char* kChartFolder = "charts";
 // How often a running batch brings the manifest up to date, so that an
 // interrupted batch keeps most of what it did.
@@ -127,6 +130,9 @@ class Batch {
   void prepare_outdir();
   void choose_charts();
   bool outputs_writable();
+  std::string template_fingerprint() const;
+  bool table_verified(const ChartEntry& chart, ManifestLine* line);
+  void apply_choices();
   void compute_charts();
   // What a worker thread holds: its runner or engine, its listing.
   struct Worker {
@@ -135,12 +141,16 @@ class Batch {
     common::FileSystem* fs = nullptr;
     std::string listing;
     int listing_slot = -1;
+    // The chart the engine reads while its table is made.
+    std::string chart_copy;
+    int chart_copy_slot = -1;
   };
   void begin_worker(Worker* w, unsigned worker);
   void end_worker(Worker* w);
   void write_chart_file(const ChartEntry& chart, const std::string& path);
   ManifestLine compute_chart(const ChartEntry& chart, CommandRunner* runner,
                              common::FileSystem* fs, const std::string& listing,
+                             const std::string& chart_copy,
                              const std::function<void()>& day_done);
   void write_manifest();
   bool write_long_table();
@@ -152,6 +162,7 @@ class Batch {
     return join_path(join_path(opt_.outdir, kChartFolder), chart.id + ".dat");
   }
   std::string manifest_path() const { return join_path(opt_.outdir, kManifestName); }
+  std::string fingerprint_path() const { return join_path(opt_.outdir, kTemplateName); }
   std::function<bool(std::string*)> read_table(const ChartEntry& chart) const {
     return [this, &chart](std::string* table) {
       return env_.fs->read_file(table_path(chart), table);
@@ -171,6 +182,10 @@ class Batch {
   std::string work_folder_;
   // One per worker thread, by its number (1 ..).
   std::vector<Worker> workers_;
+  std::string fingerprint_;
+  bool template_changed_ = false;
+  // Charts done whose chart file names another list or line.
+  std::vector<const ChartEntry*> chart_files_to_rewrite_;
 };
 
 int Batch::run() {
@@ -181,6 +196,7 @@ int Batch::run() {
   prepare_outdir();
   choose_charts();
   if (!outputs_writable()) return 1;
+  apply_choices();
   compute_charts();
   write_manifest();
   bool merged = opt_.merge.empty() || write_long_table();
@@ -262,7 +278,13 @@ void Batch::prepare_outdir() {
 void Batch::choose_charts() {
   std::string text;
   env_.fs->read_file(manifest_path(), &text);
-  ManifestRecord earlier(text);
+  fingerprint_ = template_fingerprint();
+  std::string stored;
+  env_.fs->read_file(fingerprint_path(), &stored);
+  // An OUTDIR of a batch that kept no fingerprint counts as made with this
+  // template.
+  template_changed_ = !stored.empty() && std::string(trim(stored)) != fingerprint_;
+  ManifestRecord earlier(template_changed_ ? "" : text);
   size_t in_shard_count = 0;
   for (size_t position = 0; position < list_.charts.size(); ++position) {
     if (!in_shard(position, opt_.shard, opt_.shards)) continue;
@@ -280,11 +302,21 @@ void Batch::choose_charts() {
       continue;
     }
     bool done = earlier.done_and_unchanged(chart.id, read_table(chart));
-    // A chart whose birth data changed in the list is computed again.
+    // A chart whose birth data changed in the list is computed again; one
+    // that only stands in another list or line keeps its table.
     std::string chart_text;
-    if (done && list_.form != ChartListForm::kFolder) {
-      done = env_.fs->read_file(chart_path(chart), &chart_text) &&
-             chart_text == astrolog_chart_file(chart);
+    if (list_.form != ChartListForm::kFolder && !template_changed_) {
+      std::string expected = astrolog_chart_file(chart);
+      bool same = env_.fs->read_file(chart_path(chart), &chart_text) &&
+                  same_chart_data(chart_text, expected);
+      if (same && !done) {
+        // Finished before an interrupt, before the manifest heard of it.
+        ManifestLine line;
+        done = table_verified(chart, &line);
+        if (done) fresh_.push_back(line);
+      }
+      done = done && same;
+      if (done && chart_text != expected) chart_files_to_rewrite_.push_back(&chart);
     }
     if (done) {
       ++skipped_;
@@ -305,6 +337,67 @@ void Batch::choose_charts() {
   print("Done before: " + to_string(skipped_) + ", unreadable: " + to_string(failed_) +
         ", to compute: " + to_string(todo_.size()) + "\n");
   env_.console->flush();
+}
+
+// What of the template determines a table: the engine, the content of its
+// settings file, the columns asked for, the range, the interval and smart
+// mode. Not the template's other lines, nor where it is.
+std::string Batch::template_fingerprint() const {
+  std::string settings_file;
+  env_.fs->read_file(template_.astrolog_datfile, &settings_file);
+  const Settings& t = template_;
+  char values[256];
+  std::snprintf(values, sizeof values, "%u %.9g %u %u %u %u %u.%u.%u %u.%u.%u", t.smart_mode,
+                static_cast<double>(t.smart_mode_minimum_power), t.nplanets, t.tplanets,
+                t.aspects, t.interval, t.start.day, t.start.month, t.start.year, t.end.day,
+                t.end.month, t.end.year);
+  return sha256_hex(t.commandline + "\n" + sha256_hex(settings_file) + "\n" + values + "\n");
+}
+
+// A table that is there, complete and readable, for a chart whose chart
+// file is the list's: the chart file is written only after its table, and
+// removed before a table is computed, so such a table was made for it.
+bool Batch::table_verified(const ChartEntry& chart, ManifestLine* line) {
+  std::string table;
+  if (!env_.fs->read_file(table_path(chart), &table)) return false;
+  common::ParseError error;
+  std::optional<common::Table> parsed = common::parse_table(table, &error);
+  if (!parsed || parsed->rows() != days_) return false;
+  line->id = chart.id;
+  line->name = chart.name;
+  line->status = kStatusDone;
+  line->rows = static_cast<long>(parsed->rows());
+  line->columns = static_cast<long>(parsed->columns());
+  line->sha256 = sha256_hex(table);
+  return true;
+}
+
+// Tables of another template are not kept: removed with their chart files
+// before the fingerprint says this template, so that none is taken for
+// this template's after an interrupt.
+void Batch::apply_choices() {
+  if (template_changed_) {
+    for (const ChartEntry* chart : todo_) {
+      env_.fs->remove_file(table_path(*chart));
+      if (list_.form != ChartListForm::kFolder) env_.fs->remove_file(chart_path(*chart));
+    }
+  }
+  if (template_changed_ || (!todo_.empty() && !env_.fs->can_read(fingerprint_path()))) {
+    GuardedOutput file(env_.fs, fingerprint_path());
+    if (file.open() != GuardedOutput::OpenResult::kOpen) {
+      throw BatchError("cannot write " + fingerprint_path());
+    }
+    file.write(fingerprint_ + "\n");
+    if (file.commit() != GuardedOutput::CommitResult::kDone)
+      throw BatchError("cannot write " + fingerprint_path());
+  }
+  for (const ChartEntry* chart : chart_files_to_rewrite_) {
+    try {
+      write_chart_file(*chart, chart_path(*chart));
+    } catch (const ErrorExit& failure) {
+      env_.console->print_error(std::string("vantelorix-batch: ") + failure.what() + "\n");
+    }
+  }
 }
 
 // A table, manifest or long table the user protected is not replaced: the
@@ -340,7 +433,7 @@ void Batch::compute_charts() {
     Worker& w = workers_[worker];
     if (w.engine) w.engine->next_chart();
     return compute_chart(*todo_[chart], w.engine ? w.engine.get() : w.runner.get(), w.fs,
-                         w.listing, day_done);
+                         w.listing, w.chart_copy, day_done);
   };
   work.end = [this](unsigned worker) { end_worker(&workers_[worker]); };
   WorkerProgress progress;
@@ -375,15 +468,19 @@ void Batch::begin_worker(Worker* w, unsigned worker) {
     w->runner = env_.make_builtin_runner(1);
   }
   w->listing = join_path(work_folder_, "listing-" + std::to_string(worker) + ".txt");
+  w->chart_copy = join_path(work_folder_, "chart-" + std::to_string(worker) + ".dat");
   // The listing may be under way when the batch is interrupted.
   w->listing_slot = claim_interrupt_cleanup_slot(w->listing);
+  w->chart_copy_slot = claim_interrupt_cleanup_slot(w->chart_copy);
 }
 
 void Batch::end_worker(Worker* w) {
   w->engine.reset();
   w->runner.reset();
   env_.fs->remove_file(w->listing);
+  env_.fs->remove_file(w->chart_copy);
   release_interrupt_cleanup_slot(w->listing_slot);
+  release_interrupt_cleanup_slot(w->chart_copy_slot);
 }
 
 void Batch::write_chart_file(const ChartEntry& chart, const std::string& path) {
@@ -397,6 +494,7 @@ void Batch::write_chart_file(const ChartEntry& chart, const std::string& path) {
 
 ManifestLine Batch::compute_chart(const ChartEntry& chart, CommandRunner* runner,
                                   common::FileSystem* fs, const std::string& listing,
+                                  const std::string& chart_copy,
                                   const std::function<void()>& day_done) {
   double start = env_.clock();
   ManifestLine line;
@@ -408,7 +506,13 @@ ManifestLine Batch::compute_chart(const ChartEntry& chart, CommandRunner* runner
     settings.input_data = chart_path(chart);
     settings.vantelorix_output = table_path(chart);
     settings.astrolog_output = listing;
-    if (list_.form != ChartListForm::kFolder) write_chart_file(chart, settings.input_data);
+    if (list_.form != ChartListForm::kFolder) {
+      // The chart file in OUTDIR says its table is done: it is removed
+      // before and written after the table, and the engine reads a copy.
+      env_.fs->remove_file(chart_path(chart));
+      settings.input_data = chart_copy;
+      write_chart_file(chart, chart_copy);
+    }
     ChartTableEnv table_env;
     table_env.console = &console;
     table_env.fs = fs;
@@ -420,6 +524,7 @@ ManifestLine Batch::compute_chart(const ChartEntry& chart, CommandRunner* runner
     if (!env_.fs->read_file(settings.vantelorix_output, &table))
       throw ErrorExit("the table " + settings.vantelorix_output + " cannot be read back");
     count_table(table, &line);
+    if (list_.form != ChartListForm::kFolder) write_chart_file(chart, chart_path(chart));
     line.status = kStatusDone;
     line.sha256 = sha256_hex(table);
   } catch (const ErrorExit& failure) {

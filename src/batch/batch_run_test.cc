@@ -1,6 +1,8 @@
 #include "batch_run.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -137,8 +139,7 @@ struct FakeBatch {
   std::atomic<int> locks_taken{0};
   std::mutex lines_mutex;
   std::vector<std::string> command_lines;
-  // Whether the manifest was ever written without the lock held.
-  std::atomic<bool> manifest_unlocked{false};
+  std::vector<std::string> charts_read;  // the chart file of each engine run
   int exit_code = -1;
 
   FakeBatch() {
@@ -154,6 +155,7 @@ struct FakeBatch {
 
   void run(std::vector<std::string> args) {
     command_lines.clear();
+    charts_read.clear();
     BatchEnv env{&console,
                  &fs,
                  &folders,
@@ -167,9 +169,12 @@ struct FakeBatch {
                    runner->program = [this](const std::vector<std::string>& argv) {
                      std::string line;
                      for (const std::string& word : argv) line += word + " ";
+                     std::string chart;
+                     fs.read_file(argv[4], &chart);
                      {
                        std::lock_guard<std::mutex> lock(lines_mutex);
                        command_lines.push_back(line);
+                       charts_read.push_back(chart);
                      }
                      fs.put(argv.back(), kSunConSun);
                    };
@@ -233,17 +238,18 @@ TEST(BatchRunTest, EachChartGetsVantelorixsTableAndTheManifestSaysSo) {
   EXPECT_EQ(mira, single_table(batch.file(join_path(charts, "mira.dat"))));
   EXPECT_EQ(batch.file(out("ny.csv")),
             single_table(batch.file(join_path(charts, "ny.dat"))));
-  // Three days a chart, each naming the settings file, then the chart, and
-  // a listing of the worker's own in the private folder.
+  // Three days a chart, each naming the settings file, then the worker's
+  // copy of the chart file, and a listing of the worker's own, both in the
+  // private folder.
   ASSERT_EQ(batch.command_lines.size(), 6u);
   for (const std::string& line : batch.command_lines) {
-    bool mira_line =
-        line.rfind("engine -i astrolog.dat -i " + join_path(charts, "mira.dat") + " -T ", 0) == 0;
-    bool ny_line =
-        line.rfind("engine -i astrolog.dat -i " + join_path(charts, "ny.dat") + " -T ", 0) == 0;
-    EXPECT_TRUE(mira_line || ny_line) << line;
+    EXPECT_EQ(line.rfind("engine -i astrolog.dat -i " + join_path("work", "chart-"), 0), 0u)
+        << line;
     EXPECT_NE(line.find(" -os " + join_path("work", "listing-")), std::string::npos) << line;
   }
+  std::multiset<std::string> charts_read(batch.charts_read.begin(), batch.charts_read.end());
+  EXPECT_EQ(charts_read.count(batch.file(join_path(charts, "mira.dat"))), 3u);
+  EXPECT_EQ(charts_read.count(batch.file(join_path(charts, "ny.dat"))), 3u);
   EXPECT_EQ(batch.folders.removed, (std::vector<std::string>{"work"}));
 
   std::vector<ManifestLine> manifest = parse_manifest(batch.file(out("manifest.csv")));
@@ -278,6 +284,75 @@ TEST(BatchRunTest, RunAgainOnlyChangedTablesAreComputed) {
   batch.run({"list.csv", "t.vxc", "out"});
   EXPECT_EQ(batch.command_lines.size(), 3u);
   EXPECT_EQ(batch.file(out("manifest.csv")), manifest);
+}
+
+// A resumed study computes only what changes a table: the chart's data
+// and the template, not the list's name or the chart's line in it.
+TEST(BatchRunTest, ResumeComputesOnlyNewOrChangedCharts) {
+  struct Case {
+    const char* what;
+    std::function<void(FakeBatch*)> change;
+    const char* list;
+    size_t runs;  // engine runs: three days a chart
+  } cases[] = {
+      {"renamed", [](FakeBatch* b) { b->files.files["renamed.csv"] = b->files.files["list.csv"]; },
+       "renamed.csv", 0},
+      {"sorted and extended",
+       [](FakeBatch* b) {
+         b->files.files["list.csv"] =
+             "id;name;date;time;zone;dst;longitude;latitude\n"
+             "new;New;1999-12-31;23:59;+01:00;0;10;50\n"
+             "ny;New York;2001-09-30;12:00;-05:00;0;-74.006;40.7128\n"
+             "mira;\"Mira Example\";1988-03-14;07:45;+01:00;0;16E22;48N12\n";
+       },
+       "list.csv", 3},
+      {"birth data changed",
+       [](FakeBatch* b) {
+         std::string& list = b->files.files["list.csv"];
+         list.replace(list.find("07:45"), 5, "07:46");
+       },
+       "list.csv", 3},
+      {"template changed",
+       [](FakeBatch* b) {
+         b->files.files["t.vxc"] = template_text("date_start= 1 1 2001\ndate_end= 5 1 2001\n");
+       },
+       "list.csv", 8},
+      {"finished, not yet in the manifest",
+       [](FakeBatch* b) {
+         std::string& manifest = b->files.files[out("manifest.csv")];
+         manifest.erase(manifest.find("ny;"));
+       },
+       "list.csv", 0},
+      {"table there, chart file not yet",
+       [](FakeBatch* b) { b->files.files.erase(join_path(join_path("out", "charts"), "ny.dat")); },
+       "list.csv", 3},
+  };
+  for (const Case& c : cases) {
+    FakeBatch batch;
+    batch.run({"list.csv", "t.vxc", "out"});
+    std::string manifest = batch.file(out("manifest.csv"));
+    c.change(&batch);
+    batch.run({c.list, "t.vxc", "out"});
+    EXPECT_EQ(batch.command_lines.size(), c.runs) << c.what;
+    // The folder is that of an uninterrupted run with this list.
+    FakeBatch whole;
+    whole.files.files = batch.files.files;
+    for (auto it = whole.files.files.begin(); it != whole.files.files.end();) {
+      it = it->first.rfind("out", 0) == 0 ? whole.files.files.erase(it) : std::next(it);
+    }
+    whole.run({c.list, "t.vxc", "out"});
+    for (const auto& [path, text] : whole.files.files) {
+      if (path == out("manifest.csv")) continue;
+      EXPECT_EQ(batch.file(path), text) << c.what << ": " << path;
+    }
+    // Lines of charts no longer in the list stay, as they always did.
+    std::vector<ManifestLine> lines = parse_manifest(batch.file(out("manifest.csv")));
+    std::vector<ManifestLine> whole_lines = parse_manifest(whole.file(out("manifest.csv")));
+    ASSERT_GE(lines.size(), whole_lines.size()) << c.what;
+    for (size_t i = 0; i < whole_lines.size(); ++i) {
+      EXPECT_EQ(format_manifest_line(lines[i]), format_manifest_line(whole_lines[i])) << c.what;
+    }
+  }
 }
 
 // Files the user protected are not replaced, and nothing is computed.
