@@ -140,6 +140,16 @@ echo "changed" >> "out csv/ny_1.csv"
 "$batch" list.csv short.vxc "out csv" > changed.out 2>&1 || fail "changed: exit code $?"
 grep -q '^Succeeded: 1, skipped: 3, failed: 0$' changed.out || fail "changed: not recomputed"
 
+# The list renamed, sorted and extended: only the new chart is computed.
+{ head -1 list.csv; echo "new_1;New;1999-12-31;23:59;+01:00;0;10;50"; tail -n +2 list.csv | sort -r; } > renamed.csv
+cp -r "out csv" out-renamed
+"$batch" renamed.csv short.vxc out-renamed > renamed.out 2>&1 || fail "renamed: exit code $?"
+grep -q '^Succeeded: 1, skipped: 4, failed: 0$' renamed.out || fail "renamed: not only the new chart computed"
+grep -q '^@0102  ; chart mira of renamed.csv, line 4$' "out-renamed/charts/mira.dat" ||
+  fail "renamed: chart file not brought up to date"
+single_table short.vxc out-renamed/charts/new_1.dat single.csv
+cmp -s single.csv out-renamed/new_1.csv || fail "renamed: new_1 differs from vantelorix's table"
+
 # 3. Three shards, run at once on one OUTDIR, equal one run.
 for k in 3 1 2; do "$batch" list.csv short.vxc out-shards --shard "$k/3" > "shard$k.out" 2>&1 & done
 wait || true
@@ -157,9 +167,9 @@ for signal in INT TERM; do
   rm -rf out-cut
   "$batch" more.csv long.vxc out-cut --jobs 2 > cut.out 2>&1 &
   pid=$!
-  # Stopped while charts are being computed: after the first table is there.
+  # Stopped while charts are being computed: after the first chart is finished.
   for _ in $(seq 1 200); do
-    compgen -G "out-cut/*.csv" > /dev/null && break
+    compgen -G "out-cut/charts/*.dat" > /dev/null && break
     sleep 0.05
   done
   kill -"$signal" "$pid"
@@ -176,7 +186,16 @@ for signal in INT TERM; do
     [ "$name" = manifest.csv ] && continue
     cmp -s "$table" "out-whole/$name" || fail "$signal: partial table $name"
   done
+  # A table is finished once its chart file is written after it.
+  finished=0
+  for table in out-cut/*.csv; do
+    name=$(basename "$table" .csv)
+    [ "$name" != manifest ] && [ -f "out-cut/charts/$name.dat" ] && finished=$((finished + 1))
+  done
   "$batch" more.csv long.vxc out-cut --jobs 2 > resumed.out 2>&1 || fail "$signal: resumed exit code"
+  # No table finished before the interrupt is computed again.
+  grep -q "^Succeeded: $((12 - finished)), skipped: $finished, failed: 0$" resumed.out ||
+    fail "$signal: finished tables computed again ($finished there): $(tail -1 resumed.out)"
   diff -r -x manifest.csv out-whole out-cut > /dev/null || fail "$signal: resumed OUTDIR differs"
   diff <(stable_manifest out-whole) <(stable_manifest out-cut) > /dev/null ||
     fail "$signal: resumed manifest differs"
