@@ -24,6 +24,9 @@ class WritableFile {
   virtual ~WritableFile() = default;
   virtual void write(std::string_view text) = 0;
   virtual bool close() = 0;
+  /// After a failed write or close: the system's reason ("No space left on
+  /// device"), or empty when there is none to give.
+  virtual std::string failure() const { return ""; }
 };
 
 class FileSystem {

@@ -32,6 +32,7 @@ void ReplacingFile::write(std::string_view text) {
 
 ReplacingFile::CommitResult ReplacingFile::commit() {
   bool closed = file_->close();
+  if (!closed) failure_ = file_->failure();
   file_.reset();
   if (!closed) {
     discard();

@@ -47,6 +47,8 @@ class ReplacingFile {
   void keep() { temp_path_.clear(); }
 
   const std::string& target() const { return target_; }
+  /// After kWriteFailed: the system's reason, or empty when there is none.
+  const std::string& failure() const { return failure_; }
   /// Empty once committed, discarded or kept.
   const std::string& temp_path() const { return temp_path_; }
 
@@ -55,6 +57,7 @@ class ReplacingFile {
   std::string target_;
   Content content_;
   std::string temp_path_;
+  std::string failure_;
   std::unique_ptr<WritableFile> file_;
 };
 

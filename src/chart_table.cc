@@ -9,6 +9,7 @@
 #include "error_exit.h"
 #include "file_system.h"
 #include "guarded_output.h"
+#include "interrupt.h"
 #include "run_pool.h"
 #include "transit/combination_pass.h"
 
@@ -53,6 +54,15 @@ class ChartTable {
 };
 
 void ChartTable::write() {
+  if (env_.interrupt_message) {
+    const std::string& table = s_.vantelorix_output;
+    // A FIFO there is refused below; opened to be read, it would wait.
+    bool earlier = !env_.fs->is_special(table) && env_.fs->can_read(table);
+    set_interrupt_message(earlier
+                              ? "\nvantelorix: interrupted: the earlier table " + table +
+                                    " is kept as it was\n"
+                              : "\nvantelorix: interrupted: no table was written\n");
+  }
   output_.create(env_.fs, s_.vantelorix_output);
   table_.combinations = selected_combinations(s_.tplanets, s_.aspects, s_.nplanets);
   table_.smart_mode = s_.smart_mode == 1;
@@ -68,6 +78,7 @@ void ChartTable::write() {
   output_.file->write(row_);
   run_pass(kRowMode);
   close_table();
+  if (env_.interrupt_message) set_interrupt_message("");
 }
 
 // The pool keeps the runs going; the listings come back in date order.
@@ -116,6 +127,11 @@ void ChartTable::close_table() {
   std::string temp_path = output_.file->temp_path();
   Result result = output_.file->commit();
   if (result == Result::kWriteFailed) {
+    // The message users know stays as it was; the line on standard error
+    // says which file and why.
+    std::string reason = output_.file->failure();
+    env_.console->print_error("\nvantelorix: cannot write " + s_.vantelorix_output +
+                              (reason.empty() ? "" : ": " + reason) + "\n");
     throw ErrorExit("Error: Could not close Vantelorix output file!");
   }
   if (result == Result::kRenameFailed) {

@@ -37,6 +37,9 @@ struct ChartTableEnv {
   std::function<void(int mode)> pass_started;
   /// Called as each sampled day of a pass is done.
   std::function<void()> day_done;
+  /// An interrupt says whether the earlier table was kept; the batch, with
+  /// many tables at once, says what it keeps itself.
+  bool interrupt_message = true;
 };
 
 /// Writes the table of `settings` (chart `input_data`, table

@@ -39,6 +39,8 @@ class GuardedOutput {
   void keep();
 
   const std::string& target() const { return file_.target(); }
+  /// After kWriteFailed: the system's reason, or empty when there is none.
+  const std::string& failure() const { return file_.failure(); }
   const std::string& temp_path() const { return file_.temp_path(); }
 
  private:

@@ -30,6 +30,10 @@ inline constexpr int kInterruptSignals[] = {SIGINT, SIGTERM, SIGHUP};
 sigset_t interrupt_signal_set();
 #endif
 
+/// The line written on standard error when interrupted, saying what was
+/// kept (the earlier table, the tables finished so far); empty for none.
+void set_interrupt_message(const std::string& text);
+
 /// Holds the interrupting signals back while it lives, so that a step and
 /// its cleanup record happen together or not at all.
 class InterruptsHeld {

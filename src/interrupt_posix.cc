@@ -1,5 +1,6 @@
 #include "interrupt.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -25,6 +26,8 @@ std::atomic<int> g_slot_state[kCleanupSlots];
 char g_slot_path[kCleanupSlots][kMaxCleanupPath];
 char g_cleanup_folder[kMaxCleanupPath];
 std::atomic<bool> g_has_cleanup_folder{false};
+char g_message[kMaxCleanupPath];
+std::atomic<size_t> g_message_size{0};
 // Threads between making a temporary file and claiming its slot, and
 // whether the handler has begun: from then on no thread makes another.
 std::atomic<int> g_registering{0};
@@ -52,6 +55,10 @@ extern "C" void on_interrupt(int sig) {
     pid_t pid = child.load();
     if (pid > 0) kill(pid, SIGTERM);
   }
+  size_t size = g_message_size.load();
+  if (size > 0 && write(STDERR_FILENO, g_message, size) < 0) {
+    // Nothing more can be done for the message in a signal handler.
+  }
   _exit(128 + sig);
 }
 
@@ -62,6 +69,14 @@ sigset_t interrupt_signal_set() {
   sigemptyset(&set);
   for (int sig : kInterruptSignals) sigaddset(&set, sig);
   return set;
+}
+
+void set_interrupt_message(const std::string& text) {
+  // The handler never sees half a message: none while it is written.
+  g_message_size.store(0);
+  size_t size = std::min(text.size(), kMaxCleanupPath);
+  memcpy(g_message, text.data(), size);
+  g_message_size.store(size);
 }
 
 void install_interrupt_handlers() {

@@ -20,6 +20,7 @@ HANDLE g_children[kMaxChildren] = {};
 constexpr int kCleanupSlots = 128;
 std::wstring g_slot_paths[kCleanupSlots];
 std::wstring g_cleanup_folder;
+std::string g_message;
 
 constexpr DWORD kInterruptCode = 128 + 2;  // SIGINT on Linux
 constexpr DWORD kTerminateCode = 128 + 15;  // SIGTERM on Linux
@@ -34,6 +35,11 @@ BOOL WINAPI on_console_event(DWORD event) {
     if (!path.empty()) DeleteFileW(path.c_str());
   }
   if (!g_cleanup_folder.empty()) RemoveDirectoryW(g_cleanup_folder.c_str());
+  if (!g_message.empty()) {
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_ERROR_HANDLE), g_message.data(),
+              static_cast<DWORD>(g_message.size()), &written, nullptr);
+  }
   for (HANDLE job : g_children) {
     if (job != nullptr) TerminateJobObject(job, code);
   }
@@ -65,6 +71,11 @@ int claim_interrupt_cleanup_slot(const std::string& path) {
 void release_interrupt_cleanup_slot(int slot) {
   InterruptsHeld held;
   if (slot >= 0 && slot < kCleanupSlots) g_slot_paths[slot].clear();
+}
+
+void set_interrupt_message(const std::string& text) {
+  InterruptsHeld held;
+  g_message = text;
 }
 
 void set_interrupt_cleanup_folder(const std::string& path) {

@@ -22,6 +22,7 @@ class FakeFileSystem : public common::FileSystem {
   std::set<std::string> special;  // paths of FIFOs, devices and folders
   std::set<std::string> read_only;  // files this user may not write
   bool fail_close = false;    // the table's close reports an error
+  std::string close_failure;  // and this reason for it
   bool fail_rename = false;
   int temp_files_made = 0;
 
@@ -55,6 +56,7 @@ class FakeFileSystem : public common::FileSystem {
     File(FakeFileSystem* fs, std::string path) : fs_(fs), path_(std::move(path)) {}
     void write(std::string_view text) override { fs_->files[path_].append(text); }
     bool close() override { return !fs_->fail_close; }
+    std::string failure() const override { return fs_->close_failure; }
 
    private:
     FakeFileSystem* fs_;

@@ -388,8 +388,10 @@ void Batch::apply_choices() {
       throw BatchError("cannot write " + fingerprint_path());
     }
     file.write(fingerprint_ + "\n");
-    if (file.commit() != GuardedOutput::CommitResult::kDone)
-      throw BatchError("cannot write " + fingerprint_path());
+    if (file.commit() != GuardedOutput::CommitResult::kDone) {
+      std::string reason = file.failure().empty() ? "" : ": " + file.failure();
+      throw BatchError("cannot write " + fingerprint_path() + reason);
+    }
   }
   for (const ChartEntry* chart : chart_files_to_rewrite_) {
     try {
@@ -424,6 +426,9 @@ void Batch::compute_charts() {
   work_folder_ = env_.folders->make_private_folder();
   if (work_folder_.empty()) throw BatchError("cannot make a temporary folder for the listings");
   set_interrupt_cleanup_folder(work_folder_);
+  set_interrupt_message(
+      "\nvantelorix-batch: interrupted: the tables finished so far are kept; the same command "
+      "resumes the batch\n");
   unsigned workers = static_cast<unsigned>(std::min<size_t>(opt_.jobs, todo_.size()));
   workers_.clear();
   workers_.resize(workers + 1);
@@ -454,6 +459,7 @@ void Batch::compute_charts() {
   progress.checkpoint_seconds = kManifestEverySeconds;
   run_chart_workers(workers, todo_.size(), work, progress);
   set_interrupt_cleanup_folder("");
+  set_interrupt_message("");
   env_.folders->remove_folder_tree(work_folder_);
 }
 
@@ -488,8 +494,10 @@ void Batch::write_chart_file(const ChartEntry& chart, const std::string& path) {
   if (file.open() != GuardedOutput::OpenResult::kOpen)
     throw ErrorExit("cannot write the chart file " + path);
   file.write(astrolog_chart_file(chart));
-  if (file.commit() != GuardedOutput::CommitResult::kDone)
-    throw ErrorExit("cannot write the chart file " + path);
+  if (file.commit() != GuardedOutput::CommitResult::kDone) {
+    std::string reason = file.failure().empty() ? "" : ": " + file.failure();
+    throw ErrorExit("cannot write the chart file " + path + reason);
+  }
 }
 
 ManifestLine Batch::compute_chart(const ChartEntry& chart, CommandRunner* runner,
@@ -519,6 +527,7 @@ ManifestLine Batch::compute_chart(const ChartEntry& chart, CommandRunner* runner
     table_env.runner = runner;
     table_env.days = days_;
     table_env.day_done = day_done;
+    table_env.interrupt_message = false;
     write_chart_table(settings, table_env);
     std::string table;
     if (!env_.fs->read_file(settings.vantelorix_output, &table))
@@ -554,8 +563,11 @@ void Batch::write_manifest() {
     return;
   }
   file.write(merged);
-  if (file.commit() != GuardedOutput::CommitResult::kDone)
-    env_.console->print_error("vantelorix-batch: cannot write " + manifest_path() + "\n");
+  if (file.commit() != GuardedOutput::CommitResult::kDone) {
+    std::string reason = file.failure().empty() ? "" : ": " + file.failure();
+    env_.console->print_error("vantelorix-batch: cannot write " + manifest_path() + reason +
+                              "\n");
+  }
 }
 
 // Every chart of the list whose table is recorded done and unchanged,
@@ -565,6 +577,11 @@ bool Batch::write_long_table() {
   std::string text;
   env_.fs->read_file(manifest_path(), &text);
   ManifestRecord record(text);
+  bool earlier = !env_.fs->is_special(opt_.merge) && env_.fs->can_read(opt_.merge);
+  set_interrupt_message(earlier
+                            ? "\nvantelorix-batch: interrupted: the earlier long table " +
+                                  opt_.merge + " is kept as it was\n"
+                            : "\nvantelorix-batch: interrupted: no long table was written\n");
   GuardedOutput file(env_.fs, opt_.merge);
   bool open = file.open() == GuardedOutput::OpenResult::kOpen;
   if (open) file.write(std::string(kLongTableHeader) + "\n");
@@ -584,7 +601,9 @@ bool Batch::write_long_table() {
     if (open) file.write(lines);
     ++charts;
   }
-  if (open && file.commit() == GuardedOutput::CommitResult::kDone) {
+  bool committed = open && file.commit() == GuardedOutput::CommitResult::kDone;
+  set_interrupt_message("");
+  if (committed) {
     print("Long table: " + opt_.merge + ", " + std::to_string(charts) + " charts\n");
     if (missing > 0) {
       env_.console->print_error("vantelorix-batch: " + std::to_string(missing) +
@@ -593,7 +612,9 @@ bool Batch::write_long_table() {
     }
     return true;
   }
-  env_.console->print_error("vantelorix-batch: cannot write the long table " + opt_.merge + "\n");
+  std::string reason = file.failure().empty() ? "" : ": " + file.failure();
+  env_.console->print_error("vantelorix-batch: cannot write the long table " + opt_.merge +
+                            reason + "\n");
   return false;
 }
 

@@ -76,6 +76,7 @@ class SharedFileSystem : public common::FileSystem {
       std::lock_guard<std::mutex> lock(fs_->mutex_);
       return file_->close();
     }
+    std::string failure() const override { return file_->failure(); }
 
    private:
     SharedFileSystem* fs_;
@@ -353,6 +354,26 @@ TEST(BatchRunTest, ResumeComputesOnlyNewOrChangedCharts) {
       EXPECT_EQ(format_manifest_line(lines[i]), format_manifest_line(whole_lines[i])) << c.what;
     }
   }
+}
+
+// A file that cannot be written fails its chart, saying which file and why.
+TEST(BatchRunTest, AWriteErrorNamesTheFileAndTheReason) {
+  FakeBatch batch;
+  batch.run({"list.csv", "t.vxc", "out"});
+  batch.fs.put(out("ny.csv"), "changed\n");
+  batch.files.fail_close = true;
+  batch.files.close_failure = "No space left on device";
+  batch.run({"list.csv", "t.vxc", "out"});
+  EXPECT_EQ(batch.exit_code, 1);
+  const std::string& errors = batch.console.errors();
+  EXPECT_NE(errors.find("vantelorix-batch: chart ny failed: cannot write the chart file " +
+                        join_path("work", "chart-1.dat") + ": No space left on device\n"),
+            std::string::npos)
+      << errors;
+  EXPECT_NE(errors.find("vantelorix-batch: cannot write " + out("manifest.csv") +
+                        ": No space left on device\n"),
+            std::string::npos)
+      << errors;
 }
 
 // Files the user protected are not replaced, and nothing is computed.

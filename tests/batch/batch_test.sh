@@ -176,7 +176,10 @@ for signal in INT TERM; do
   code=0
   wait "$pid" || code=$?
   case "$signal:$code" in
-    INT:130 | TERM:143) ;;
+    INT:130 | TERM:143)
+      grep -q "^vantelorix-batch: interrupted: the tables finished so far are kept; the same command resumes the batch$" cut.out ||
+        fail "$signal: no word on what was kept"
+      ;;
     *) echo "note: $signal gave exit code $code (the batch may have ended first)" ;;
   esac
   leftovers=$(find out-cut -name '*.tmp-*' | wc -l)
@@ -284,6 +287,9 @@ for signal in INT TERM; do
   [ "$(find out-merge -name '*.tmp-*' | wc -l)" = 0 ] || fail "merge $signal: temporary file left"
   after=$(cat out-merge/long.csv 2> /dev/null || echo none)
   [ "$after" = "$before" ] || fail "merge $signal: the earlier long table was not kept"
+  if [ "$before" = none ]; then kept="no long table was written"; else
+    kept="the earlier long table out-merge/long.csv is kept as it was"; fi
+  grep -q "^vantelorix-batch: interrupted: $kept$" merge-cut.out || fail "merge $signal: no word on what was kept"
 done
 
 # 9. Outputs the user protected (read-only, another user's) are not
