@@ -309,7 +309,7 @@ void Batch::choose_charts() {
       std::string expected = astrolog_chart_file(chart);
       bool same = env_.fs->read_file(chart_path(chart), &chart_text) &&
                   same_chart_data(chart_text, expected);
-      if (same && !done) {
+      if (same && !done && !earlier.records(chart.id)) {
         // Finished before an interrupt, before the manifest heard of it.
         ManifestLine line;
         done = table_verified(chart, &line);

@@ -324,6 +324,14 @@ TEST(BatchRunTest, ResumeComputesOnlyNewOrChangedCharts) {
          manifest.erase(manifest.find("ny;"));
        },
        "list.csv", 0},
+      // A table edited since the manifest recorded it is made again, even
+      // when it still reads as a table.
+      {"table edited",
+       [](FakeBatch* b) {
+         std::string& table = b->files.files[out("ny.csv")];
+         table.replace(table.find("7,50"), 4, "7,51");
+       },
+       "list.csv", 3},
       {"table there, chart file not yet",
        [](FakeBatch* b) { b->files.files.erase(join_path(join_path("out", "charts"), "ny.dat")); },
        "list.csv", 3},

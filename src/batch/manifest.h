@@ -58,6 +58,8 @@ class ManifestRecord {
   bool done_and_unchanged(const std::string& id,
                           const std::function<bool(std::string* table)>& read_table,
                           std::string* table = nullptr) const;
+  /// True when the manifest has a line for `id`, whatever its status.
+  bool records(const std::string& id) const { return lines_.count(id) > 0; }
 
  private:
   std::map<std::string, ManifestLine> lines_;
