@@ -8,10 +8,13 @@
 
 #include "command_line.h"
 #include "file_system.h"
+#include "interrupt.h"
 #include "run_report.h"
 #include "version.h"
 
 int main(int argc, char** argv) {
+  // Interrupted, the report leaves no temporary file and every earlier one.
+  common::install_interrupt_handlers();
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   std::optional<report::Options> options = report::parse_command_line(args, &error);

@@ -21,15 +21,15 @@ namespace {
 class TableOutput {
  public:
   void create(common::FileSystem* fs, const std::string& target) {
-    file = std::make_unique<GuardedOutput>(fs, target);
-    if (file->open() != GuardedOutput::OpenResult::kOpen) {
+    file = std::make_unique<common::GuardedOutput>(fs, target);
+    if (file->open() != common::GuardedOutput::OpenResult::kOpen) {
       throw ErrorExit(
           "\nAn error occured when I tried to open the Vantelorix output file.\n"
           "Please check filename and path.\n");
     }
   }
 
-  std::unique_ptr<GuardedOutput> file;
+  std::unique_ptr<common::GuardedOutput> file;
 };
 
 class ChartTable {
@@ -58,7 +58,7 @@ void ChartTable::write() {
     const std::string& table = s_.vantelorix_output;
     // A FIFO there is refused below; opened to be read, it would wait.
     bool earlier = !env_.fs->is_special(table) && env_.fs->can_read(table);
-    set_interrupt_message(earlier
+    common::set_interrupt_message(earlier
                               ? "\nvantelorix: interrupted: the earlier table " + table +
                                     " is kept as it was\n"
                               : "\nvantelorix: interrupted: no table was written\n");
@@ -78,7 +78,7 @@ void ChartTable::write() {
   output_.file->write(row_);
   run_pass(kRowMode);
   close_table();
-  if (env_.interrupt_message) set_interrupt_message("");
+  if (env_.interrupt_message) common::set_interrupt_message("");
 }
 
 // The pool keeps the runs going; the listings come back in date order.
@@ -123,7 +123,7 @@ void ChartTable::finish_day(int mode) {
 }
 
 void ChartTable::close_table() {
-  using Result = GuardedOutput::CommitResult;
+  using Result = common::GuardedOutput::CommitResult;
   std::string temp_path = output_.file->temp_path();
   Result result = output_.file->commit();
   if (result == Result::kWriteFailed) {

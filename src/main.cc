@@ -14,7 +14,7 @@
 
 int main(int argc, char** argv) {
   using namespace vantelorix;
-  install_interrupt_handlers();
+  common::install_interrupt_handlers();
 #ifdef _WIN32
   // The echo of the configuration is UTF-8, like the file it comes from.
   SetConsoleOutputCP(CP_UTF8);

@@ -16,7 +16,7 @@
 
 int main(int argc, char** argv) {
   using namespace vantelorix;
-  install_interrupt_handlers();
+  common::install_interrupt_handlers();
 #ifdef _WIN32
   SetConsoleOutputCP(CP_UTF8);
 #endif

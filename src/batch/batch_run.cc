@@ -383,12 +383,12 @@ void Batch::apply_choices() {
     }
   }
   if (template_changed_ || (!todo_.empty() && !env_.fs->can_read(fingerprint_path()))) {
-    GuardedOutput file(env_.fs, fingerprint_path());
-    if (file.open() != GuardedOutput::OpenResult::kOpen) {
+    common::GuardedOutput file(env_.fs, fingerprint_path());
+    if (file.open() != common::GuardedOutput::OpenResult::kOpen) {
       throw BatchError("cannot write " + fingerprint_path());
     }
     file.write(fingerprint_ + "\n");
-    if (file.commit() != GuardedOutput::CommitResult::kDone) {
+    if (file.commit() != common::GuardedOutput::CommitResult::kDone) {
       std::string reason = file.failure().empty() ? "" : ": " + file.failure();
       throw BatchError("cannot write " + fingerprint_path() + reason);
     }
@@ -425,8 +425,8 @@ void Batch::compute_charts() {
   if (todo_.empty()) return;
   work_folder_ = env_.folders->make_private_folder();
   if (work_folder_.empty()) throw BatchError("cannot make a temporary folder for the listings");
-  set_interrupt_cleanup_folder(work_folder_);
-  set_interrupt_message(
+  common::set_interrupt_cleanup_folder(work_folder_);
+  common::set_interrupt_message(
       "\nvantelorix-batch: interrupted: the tables finished so far are kept; the same command "
       "resumes the batch\n");
   unsigned workers = static_cast<unsigned>(std::min<size_t>(opt_.jobs, todo_.size()));
@@ -458,8 +458,8 @@ void Batch::compute_charts() {
   progress.checkpoint = [this] { write_manifest(); };
   progress.checkpoint_seconds = kManifestEverySeconds;
   run_chart_workers(workers, todo_.size(), work, progress);
-  set_interrupt_cleanup_folder("");
-  set_interrupt_message("");
+  common::set_interrupt_cleanup_folder("");
+  common::set_interrupt_message("");
   env_.folders->remove_folder_tree(work_folder_);
 }
 
@@ -476,8 +476,8 @@ void Batch::begin_worker(Worker* w, unsigned worker) {
   w->listing = join_path(work_folder_, "listing-" + std::to_string(worker) + ".txt");
   w->chart_copy = join_path(work_folder_, "chart-" + std::to_string(worker) + ".dat");
   // The listing may be under way when the batch is interrupted.
-  w->listing_slot = claim_interrupt_cleanup_slot(w->listing);
-  w->chart_copy_slot = claim_interrupt_cleanup_slot(w->chart_copy);
+  w->listing_slot = common::claim_interrupt_cleanup_slot(w->listing);
+  w->chart_copy_slot = common::claim_interrupt_cleanup_slot(w->chart_copy);
 }
 
 void Batch::end_worker(Worker* w) {
@@ -485,16 +485,16 @@ void Batch::end_worker(Worker* w) {
   w->runner.reset();
   env_.fs->remove_file(w->listing);
   env_.fs->remove_file(w->chart_copy);
-  release_interrupt_cleanup_slot(w->listing_slot);
-  release_interrupt_cleanup_slot(w->chart_copy_slot);
+  common::release_interrupt_cleanup_slot(w->listing_slot);
+  common::release_interrupt_cleanup_slot(w->chart_copy_slot);
 }
 
 void Batch::write_chart_file(const ChartEntry& chart, const std::string& path) {
-  GuardedOutput file(env_.fs, path, GuardedOutput::Content::kBinary);
-  if (file.open() != GuardedOutput::OpenResult::kOpen)
+  common::GuardedOutput file(env_.fs, path, common::GuardedOutput::Content::kBinary);
+  if (file.open() != common::GuardedOutput::OpenResult::kOpen)
     throw ErrorExit("cannot write the chart file " + path);
   file.write(astrolog_chart_file(chart));
-  if (file.commit() != GuardedOutput::CommitResult::kDone) {
+  if (file.commit() != common::GuardedOutput::CommitResult::kDone) {
     std::string reason = file.failure().empty() ? "" : ": " + file.failure();
     throw ErrorExit("cannot write the chart file " + path + reason);
   }
@@ -557,13 +557,13 @@ void Batch::write_manifest() {
   std::string text;
   env_.fs->read_file(manifest_path(), &text);
   std::string merged = merged_manifest(parse_manifest(text), list_keys_, fresh_);
-  GuardedOutput file(env_.fs, manifest_path());
-  if (file.open() != GuardedOutput::OpenResult::kOpen) {
+  common::GuardedOutput file(env_.fs, manifest_path());
+  if (file.open() != common::GuardedOutput::OpenResult::kOpen) {
     env_.console->print_error("vantelorix-batch: cannot write " + manifest_path() + "\n");
     return;
   }
   file.write(merged);
-  if (file.commit() != GuardedOutput::CommitResult::kDone) {
+  if (file.commit() != common::GuardedOutput::CommitResult::kDone) {
     std::string reason = file.failure().empty() ? "" : ": " + file.failure();
     env_.console->print_error("vantelorix-batch: cannot write " + manifest_path() + reason +
                               "\n");
@@ -578,12 +578,12 @@ bool Batch::write_long_table() {
   env_.fs->read_file(manifest_path(), &text);
   ManifestRecord record(text);
   bool earlier = !env_.fs->is_special(opt_.merge) && env_.fs->can_read(opt_.merge);
-  set_interrupt_message(earlier
+  common::set_interrupt_message(earlier
                             ? "\nvantelorix-batch: interrupted: the earlier long table " +
                                   opt_.merge + " is kept as it was\n"
                             : "\nvantelorix-batch: interrupted: no long table was written\n");
-  GuardedOutput file(env_.fs, opt_.merge);
-  bool open = file.open() == GuardedOutput::OpenResult::kOpen;
+  common::GuardedOutput file(env_.fs, opt_.merge);
+  bool open = file.open() == common::GuardedOutput::OpenResult::kOpen;
   if (open) file.write(std::string(kLongTableHeader) + "\n");
   size_t charts = 0, missing = 0;
   for (const ChartEntry& chart : list_.charts) {
@@ -601,8 +601,8 @@ bool Batch::write_long_table() {
     if (open) file.write(lines);
     ++charts;
   }
-  bool committed = open && file.commit() == GuardedOutput::CommitResult::kDone;
-  set_interrupt_message("");
+  bool committed = open && file.commit() == common::GuardedOutput::CommitResult::kDone;
+  common::set_interrupt_message("");
   if (committed) {
     print("Long table: " + opt_.merge + ", " + std::to_string(charts) + " charts\n");
     if (missing > 0) {

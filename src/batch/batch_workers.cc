@@ -56,7 +56,7 @@ void run_chart_workers(unsigned workers, size_t charts, const ChartWork& work,
   std::vector<std::thread> threads;
   {
     // Interrupts are for this thread: the workers start with them held.
-    InterruptsHeld held;
+    common::InterruptsHeld held;
     for (unsigned worker = 1; worker <= workers; ++worker) {
       threads.emplace_back(work_on, worker, charts, std::cref(work), progress.units_per_chart,
                            &shared);

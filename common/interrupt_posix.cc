@@ -9,7 +9,7 @@
 #include <time.h>
 #include <unistd.h>
 
-namespace vantelorix {
+namespace common {
 
 namespace {
 
@@ -141,4 +141,4 @@ void untrack_child(pid_t pid) {
   }
 }
 
-}  // namespace vantelorix
+}  // namespace common

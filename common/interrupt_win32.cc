@@ -6,7 +6,7 @@
 
 #include "utf16.h"
 
-namespace vantelorix {
+namespace common {
 
 namespace {
 
@@ -62,7 +62,7 @@ int claim_interrupt_cleanup_slot(const std::string& path) {
   InterruptsHeld held;
   for (int slot = 0; slot < kCleanupSlots; ++slot) {
     if (!g_slot_paths[slot].empty()) continue;
-    g_slot_paths[slot] = common::widen(path);
+    g_slot_paths[slot] = widen(path);
     return slot;
   }
   return -1;
@@ -80,7 +80,7 @@ void set_interrupt_message(const std::string& text) {
 
 void set_interrupt_cleanup_folder(const std::string& path) {
   InterruptsHeld held;
-  g_cleanup_folder = common::widen(path);
+  g_cleanup_folder = widen(path);
 }
 
 // The handler waits on the same lock, whatever thread holds it.
@@ -108,4 +108,4 @@ void untrack_child(ChildHandle child) {
   }
 }
 
-}  // namespace vantelorix
+}  // namespace common

@@ -2,7 +2,7 @@
 
 #include "interrupt.h"
 
-namespace vantelorix {
+namespace common {
 
 GuardedOutput::OpenResult GuardedOutput::open() {
   discard();
@@ -37,4 +37,4 @@ void GuardedOutput::forget() {
   slot_ = -1;
 }
 
-}  // namespace vantelorix
+}  // namespace common

@@ -1,27 +1,27 @@
 // An output file of the programs (a table, a chart file, the manifest, the
-// long table): written through the safe replace, so that the target is
+// long table, the report's files): written through the safe replace, so that the target is
 // replaced only once complete, and with its temporary file known to the
 // interrupt handler from the moment it exists until it is renamed or
 // removed, so that Ctrl-C or a termination request never leaves it behind.
 // Outputs written at once on several threads each hold a cleanup slot of
 // their own.
-#ifndef VANTELORIX_GUARDED_OUTPUT_H_
-#define VANTELORIX_GUARDED_OUTPUT_H_
+#ifndef VANTELORIX_COMMON_GUARDED_OUTPUT_H_
+#define VANTELORIX_COMMON_GUARDED_OUTPUT_H_
 
 #include <string>
 #include <string_view>
 
 #include "replacing_file.h"
 
-namespace vantelorix {
+namespace common {
 
 class GuardedOutput {
  public:
-  using OpenResult = common::ReplacingFile::OpenResult;
-  using CommitResult = common::ReplacingFile::CommitResult;
-  using Content = common::ReplacingFile::Content;
+  using OpenResult = ReplacingFile::OpenResult;
+  using CommitResult = ReplacingFile::CommitResult;
+  using Content = ReplacingFile::Content;
 
-  GuardedOutput(common::FileSystem* fs, std::string target, Content content = Content::kText)
+  GuardedOutput(FileSystem* fs, std::string target, Content content = Content::kText)
       : file_(fs, std::move(target), content) {}
   /// Removes the temporary file when it was neither committed nor kept.
   ~GuardedOutput() { discard(); }
@@ -38,6 +38,8 @@ class GuardedOutput {
   /// Gives up the temporary file: it outlives the run, the interrupt too.
   void keep();
 
+  /// The safe replace itself, for writers that take it.
+  ReplacingFile* file() { return &file_; }
   const std::string& target() const { return file_.target(); }
   /// After kWriteFailed: the system's reason, or empty when there is none.
   const std::string& failure() const { return file_.failure(); }
@@ -46,10 +48,10 @@ class GuardedOutput {
  private:
   void forget();
 
-  common::ReplacingFile file_;
+  ReplacingFile file_;
   int slot_ = -1;
 };
 
-}  // namespace vantelorix
+}  // namespace common
 
-#endif  // VANTELORIX_GUARDED_OUTPUT_H_
+#endif  // VANTELORIX_COMMON_GUARDED_OUTPUT_H_

@@ -10,8 +10,8 @@
 // console events, each run is kept in a job object of its own, which ends
 // it together with any process it started, and the exit codes are those
 // of SIGINT and SIGTERM on Linux.
-#ifndef VANTELORIX_INTERRUPT_H_
-#define VANTELORIX_INTERRUPT_H_
+#ifndef VANTELORIX_COMMON_INTERRUPT_H_
+#define VANTELORIX_COMMON_INTERRUPT_H_
 
 #include <string>
 
@@ -20,7 +20,7 @@
 #include <sys/types.h>
 #endif
 
-namespace vantelorix {
+namespace common {
 
 #ifndef _WIN32
 /// The signals that interrupt a run.
@@ -81,6 +81,6 @@ using ChildHandle = pid_t;
 void track_child(ChildHandle child);
 void untrack_child(ChildHandle child);
 
-}  // namespace vantelorix
+}  // namespace common
 
-#endif  // VANTELORIX_INTERRUPT_H_
+#endif  // VANTELORIX_COMMON_INTERRUPT_H_
