@@ -24,6 +24,9 @@ class WritableFile {
   virtual ~WritableFile() = default;
   virtual void write(std::string_view text) = 0;
   virtual bool close() = 0;
+  /// After a failed write or close: the system's reason ("No space left on
+  /// device"), or empty when there is none to give.
+  virtual std::string failure() const { return ""; }
 };
 
 class FileSystem {
@@ -37,6 +40,10 @@ class FileSystem {
   /// True when `path` exists and is no regular file: a folder, a FIFO, a
   /// device such as /dev/null.
   virtual bool is_special(const std::string& path) = 0;
+  /// False when `path` exists and this user may not write it (a file made
+  /// read-only, another user's): an output there is refused, not replaced
+  /// by renaming over it.
+  virtual bool may_write(const std::string&) { return true; }
   /// Removes a file; a missing file is no error.
   virtual void remove_file(const std::string& path) = 0;
   /// Creates a new, empty temporary file in the folder of `target`, for
@@ -57,6 +64,7 @@ class RealFileSystem : public FileSystem {
   bool read_file(const std::string& path, std::string* contents) override;
   bool can_read(const std::string& path) override;
   bool is_special(const std::string& path) override;
+  bool may_write(const std::string& path) override;
   void remove_file(const std::string& path) override;
   std::unique_ptr<WritableFile> create_temp_beside(const std::string& target,
                                                    std::string* temp_path) override;

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include <fcntl.h>
@@ -22,20 +23,30 @@ class StdioFile : public WritableFile {
     if (file_ != nullptr) fclose(file_);
   }
   void write(std::string_view text) override {
-    if (fwrite(text.data(), 1, text.size(), file_) != text.size()) failed_ = true;
+    if (fwrite(text.data(), 1, text.size(), file_) != text.size()) fail();
   }
   bool close() override {
-    bool ok = !failed_ && fflush(file_) == 0 && !ferror(file_);
+    bool ok = !failed_;
+    if (ok && (fflush(file_) != 0 || ferror(file_))) ok = fail();
     // The table is complete only once it is on the disk, not in a cache.
-    ok = ok && fsync(fileno(file_)) == 0;
-    ok = fclose(file_) == 0 && ok;
+    if (ok && fsync(fileno(file_)) != 0) ok = fail();
+    if (fclose(file_) != 0 && ok) ok = fail();
     file_ = nullptr;
     return ok;
   }
+  std::string failure() const override { return failure_; }
 
  private:
+  // Keeps the first reason: later ones follow from it.
+  bool fail() {
+    if (!failed_ && errno != 0) failure_ = std::strerror(errno);
+    failed_ = true;
+    return false;
+  }
+
   FILE* file_;
   bool failed_ = false;
+  std::string failure_;
 };
 
 bool is_directory(const std::string& path) {
@@ -68,6 +79,10 @@ bool RealFileSystem::read_file(const std::string& path, std::string* contents) {
   }
   ::close(fd);
   return true;
+}
+
+bool RealFileSystem::may_write(const std::string& path) {
+  return access(path.c_str(), W_OK) == 0 || errno == ENOENT;
 }
 
 bool RealFileSystem::can_read(const std::string& path) {

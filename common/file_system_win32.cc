@@ -24,11 +24,13 @@ class HandleFile : public WritableFile {
   bool close() override {
     flush_buffer();
     // The table is complete only once it is on the disk, not in a cache.
-    bool ok = !failed_ && FlushFileBuffers(handle_);
-    ok = CloseHandle(handle_) && ok;
+    bool ok = !failed_;
+    if (ok && !FlushFileBuffers(handle_)) ok = fail();
+    if (!CloseHandle(handle_) && ok) ok = fail();
     handle_ = INVALID_HANDLE_VALUE;
     return ok;
   }
+  std::string failure() const override { return failure_; }
 
  private:
   static constexpr size_t kBufferSize = 1 << 16;
@@ -39,15 +41,38 @@ class HandleFile : public WritableFile {
       DWORD written = 0;
       DWORD chunk = static_cast<DWORD>(std::min<size_t>(buffer_.size() - done, 1 << 20));
       if (!WriteFile(handle_, buffer_.data() + done, chunk, &written, nullptr) || written == 0)
-        failed_ = true;
+        fail();
       done += written;
     }
     buffer_.clear();
   }
 
+  // Keeps the system's first reason: later ones follow from it.
+  bool fail() {
+    DWORD code = GetLastError();
+    if (!failed_ && code != 0) {
+      wchar_t* text = nullptr;
+      DWORD length = FormatMessageW(
+          FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+              FORMAT_MESSAGE_IGNORE_INSERTS,
+          nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+      if (length > 0) {
+        std::wstring wide(text, length);
+        while (!wide.empty() && (wide.back() == L'\n' || wide.back() == L'\r' ||
+                                 wide.back() == L'.' || wide.back() == L' '))
+          wide.pop_back();
+        failure_ = narrow(wide);
+      }
+      LocalFree(text);
+    }
+    failed_ = true;
+    return false;
+  }
+
   HANDLE handle_;
   std::string buffer_;
   bool failed_ = false;
+  std::string failure_;
 };
 
 size_t name_start(const std::string& path) {
@@ -129,6 +154,12 @@ bool RealFileSystem::read_file(const std::string& path, std::string* contents) {
   }
   CloseHandle(handle);
   return ok;
+}
+
+bool RealFileSystem::may_write(const std::string& path) {
+  DWORD attributes = GetFileAttributesW(widen(path).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return GetLastError() == ERROR_FILE_NOT_FOUND;
+  return (attributes & FILE_ATTRIBUTE_READONLY) == 0;
 }
 
 bool RealFileSystem::can_read(const std::string& path) {

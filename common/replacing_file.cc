@@ -5,6 +5,7 @@ namespace common {
 ReplacingFile::OpenResult ReplacingFile::open() {
   discard();
   if (fs_->is_special(target_)) return OpenResult::kNotRegular;
+  if (!fs_->may_write(target_)) return OpenResult::kNotWritable;
   file_ = fs_->create_temp_beside(target_, &temp_path_);
   if (!file_) {
     temp_path_.clear();
@@ -31,6 +32,7 @@ void ReplacingFile::write(std::string_view text) {
 
 ReplacingFile::CommitResult ReplacingFile::commit() {
   bool closed = file_->close();
+  if (!closed) failure_ = file_->failure();
   file_.reset();
   if (!closed) {
     discard();

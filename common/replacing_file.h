@@ -5,6 +5,8 @@
 //
 // A target that exists and is no regular file (a folder, a FIFO, a device)
 // is refused: renaming over it would replace that node with a plain file.
+// So is a target the user may not write (read-only, another user's), which
+// renaming would replace all the same.
 // Until committed, the temporary file is removed on failure or destruction.
 #ifndef VANTELORIX_COMMON_REPLACING_FILE_H_
 #define VANTELORIX_COMMON_REPLACING_FILE_H_
@@ -19,7 +21,7 @@ namespace common {
 
 class ReplacingFile {
  public:
-  enum class OpenResult { kOpen, kNotRegular, kCannotCreate };
+  enum class OpenResult { kOpen, kNotRegular, kNotWritable, kCannotCreate };
   enum class CommitResult { kDone, kWriteFailed, kRenameFailed };
   /// Text is written with the platform's line ends (see
   /// FileSystem::text_line_end()); binary contents byte for byte.
@@ -45,6 +47,8 @@ class ReplacingFile {
   void keep() { temp_path_.clear(); }
 
   const std::string& target() const { return target_; }
+  /// After kWriteFailed: the system's reason, or empty when there is none.
+  const std::string& failure() const { return failure_; }
   /// Empty once committed, discarded or kept.
   const std::string& temp_path() const { return temp_path_; }
 
@@ -53,6 +57,7 @@ class ReplacingFile {
   std::string target_;
   Content content_;
   std::string temp_path_;
+  std::string failure_;
   std::unique_ptr<WritableFile> file_;
 };
 

@@ -1,6 +1,13 @@
 #include "replacing_file.h"
 
 #include <sys/stat.h>
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 
 #include <filesystem>
 #include <fstream>
@@ -114,6 +121,52 @@ TEST_F(ReplacingFileTest, RefusesATargetThatIsNoRegularFile) {
   struct stat st;
   ASSERT_EQ(stat(fifo.c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the FIFO is still a FIFO";
+  EXPECT_EQ(files_in_dir(), 1u);
+}
+#endif
+
+// The real file system, but the user may not write the targets named.
+class ProtectedFiles : public RealFileSystem {
+ public:
+  explicit ProtectedFiles(std::string path) : path_(std::move(path)) {}
+  bool may_write(const std::string& path) override { return path != path_; }
+
+ private:
+  std::string path_;
+};
+
+TEST_F(ReplacingFileTest, RefusesATargetTheUserMayNotWrite) {
+  std::string path = (dir_ / "table.csv").string();
+  ASSERT_TRUE(write_whole(path, "protected\n"));
+  ProtectedFiles protected_files(path);
+  ReplacingFile file(&protected_files, path);
+  EXPECT_EQ(file.open(), ReplacingFile::OpenResult::kNotWritable);
+  EXPECT_EQ(file.temp_path(), "");
+  EXPECT_EQ(slurp(path), "protected\n");
+  EXPECT_EQ(files_in_dir(), 1u);
+}
+
+#ifndef _WIN32
+// A file that cannot be written (here beyond the size this process may
+// write, as a full disk would refuse it) gives the system's reason.
+TEST_F(ReplacingFileTest, AWriteErrorGivesTheSystemsReason) {
+  std::string path = (dir_ / "table.csv").string();
+  ASSERT_TRUE(write_whole(path, "earlier\n"));
+  struct rlimit old_limit;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  void (*old_handler)(int) = signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old_limit;
+  small.rlim_cur = 1000;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  ReplacingFile file(&real_, path);
+  ASSERT_EQ(file.open(), ReplacingFile::OpenResult::kOpen);
+  file.write(std::string(1 << 17, 'x'));
+  ReplacingFile::CommitResult result = file.commit();
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(result, ReplacingFile::CommitResult::kWriteFailed);
+  EXPECT_EQ(file.failure(), std::strerror(EFBIG));
+  EXPECT_EQ(slurp(path), "earlier\n");
   EXPECT_EQ(files_in_dir(), 1u);
 }
 #endif

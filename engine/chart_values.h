@@ -8,10 +8,13 @@
 #include <optional>
 #include <string>
 
+#include "calendar_date.h"
+#include "sexagesimal.h"
+
 namespace transit_engine {
 
 /// A decimal number with optional sign, nothing else around it.
-std::optional<double> parse_number(const std::string& text);
+using common::parse_number;
 
 /// A whole number with optional sign.
 std::optional<int> parse_integer(const std::string& text);
@@ -38,15 +41,10 @@ std::optional<double> parse_longitude(const std::string& text);
 /// Degrees, north positive: "47N36", "33:52S", "47.6".
 std::optional<double> parse_latitude(const std::string& text);
 
-/// Days in the month: Julian calendar before 15 October 1582, Gregorian
-/// from then on.
-int days_in_month(int year, int month);
-
-/// True when the day exists in that calendar.
-bool is_valid_date(int year, int month, int day);
-
-/// True for dates before the Gregorian reform of 15 October 1582.
-bool is_julian_date(int year, int month, int day);
+/// The calendar: Julian before 15 October 1582, Gregorian from then on.
+using common::days_in_month;
+using common::is_julian_date;
+using common::is_valid_date;
 
 /// The years a chart or transit date may have, as Astrolog takes them.
 constexpr int kLatestYear = 9999999;

@@ -9,12 +9,15 @@
 #include "command_line.h"
 #include "console_setup.h"
 #include "file_system.h"
+#include "interrupt.h"
 #include "run_report.h"
 #include "version.h"
 
 int main(int argc, char** argv) {
   // Paths and titles are UTF-8.
   common::set_up_console();
+  // Interrupted, the report leaves no temporary file and every earlier one.
+  common::install_interrupt_handlers();
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   std::optional<report::Options> options = report::parse_command_line(args, &error);

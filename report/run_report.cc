@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "guarded_output.h"
 #include "moment.h"
 #include "outputs.h"
 #include "path_folder.h"
@@ -86,12 +87,17 @@ std::optional<Table> read_table(const std::string& table_path, const RunConfig* 
 }
 
 // Creates the file beside its target, to be committed with the others.
-bool stage(common::ReplacingFile* file, std::ostream& err) {
-  using Result = common::ReplacingFile::OpenResult;
+bool stage(common::GuardedOutput* file, std::ostream& err) {
+  using Result = common::GuardedOutput::OpenResult;
   Result opened = file->open();
   if (opened == Result::kNotRegular) {
     err << kProgram << "refusing to write " << file->target()
         << ": it exists and is not a regular file\n";
+    return false;
+  }
+  if (opened == Result::kNotWritable) {
+    err << kProgram << "refusing to write " << file->target()
+        << ": it exists and you may not write it\n";
     return false;
   }
   if (opened == Result::kCannotCreate) {
@@ -101,8 +107,8 @@ bool stage(common::ReplacingFile* file, std::ostream& err) {
   return true;
 }
 
-bool commit(common::ReplacingFile* file, std::ostream& err) {
-  using Result = common::ReplacingFile::CommitResult;
+bool commit(common::GuardedOutput* file, std::ostream& err) {
+  using Result = common::GuardedOutput::CommitResult;
   Result result = file->commit();
   if (result == Result::kWriteFailed) {
     err << kProgram << "cannot write " << file->target() << " (disk full?)\n";
@@ -115,19 +121,19 @@ bool commit(common::ReplacingFile* file, std::ostream& err) {
 // Every file is complete on the disk before any replaces its target.
 bool write_outputs(const Options& options, const ReportContent& content,
                    common::FileSystem* fs, std::ostream& err) {
-  std::vector<std::unique_ptr<common::ReplacingFile>> files;
+  std::vector<std::unique_ptr<common::GuardedOutput>> files;
   for (const Output& output : report_outputs()) {
     const std::string& path = options.*output.path;
     if (path.empty()) continue;
-    files.push_back(std::make_unique<common::ReplacingFile>(fs, path, output.content));
+    files.push_back(std::make_unique<common::GuardedOutput>(fs, path, output.content));
     std::string reason;
     if (!stage(files.back().get(), err)) return false;
-    if (!output.write(content, files.back().get(), &reason)) {
+    if (!output.write(content, files.back()->file(), &reason)) {
       err << kProgram << "cannot write " << path << ": " << reason << "\n";
       return false;
     }
   }
-  for (const std::unique_ptr<common::ReplacingFile>& file : files) {
+  for (const std::unique_ptr<common::GuardedOutput>& file : files) {
     if (!commit(file.get(), err)) return false;
   }
   return true;

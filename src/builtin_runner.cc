@@ -92,7 +92,7 @@ ThreadRunner::ThreadRunner(unsigned threads) {
   // A new thread starts with its maker's signal mask, so the workers are
   // made while interrupts are held. (Windows runs its handler on a thread
   // of its own.)
-  InterruptsHeld held;
+  common::InterruptsHeld held;
   for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
 }
 

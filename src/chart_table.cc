@@ -7,9 +7,9 @@
 #include "console.h"
 #include "error_exit.h"
 #include "file_system.h"
+#include "guarded_output.h"
 #include "interrupt.h"
 #include "path_folder.h"
-#include "replacing_file.h"
 #include "run_pool.h"
 #include "table_pass.h"
 #include "transit/combination_pass.h"
@@ -18,24 +18,12 @@ namespace vantelorix {
 
 namespace {
 
-// The table being written, replacing the target only once complete. An
-// interrupt removes the temporary table as long as there is one.
+// The table being written, replacing the target only once complete.
 class TableOutput {
  public:
-  explicit TableOutput(bool own_slot) : own_slot_(own_slot) {}
-  ~TableOutput() {
-    if (!file || file->temp_path().empty()) return;
-    file->discard();
-    forget_cleanup();
-  }
-
   void create(common::FileSystem* fs, Console* console, const std::string& target) {
-    // Interrupted between the two steps, the run would leave its temporary
-    // table behind.
-    InterruptsHeld held;
-    CleanupRegistration registering;
-    file = std::make_unique<common::ReplacingFile>(fs, target);
-    if (file->open() != common::ReplacingFile::OpenResult::kOpen) {
+    file = std::make_unique<common::GuardedOutput>(fs, target);
+    if (file->open() != common::GuardedOutput::OpenResult::kOpen) {
       // The message below is the one users know; this line names the file.
       console->print_error("vantelorix: cannot write the table " + target +
                            common::folder_note(target) + "\n");
@@ -43,35 +31,15 @@ class TableOutput {
           "\nAn error occured when I tried to open the Vantelorix output file.\n"
           "Please check filename and path.\n");
     }
-    if (own_slot_) {
-      slot_ = claim_interrupt_cleanup_slot(file->temp_path());
-    } else {
-      set_interrupt_cleanup_path(file->temp_path());
-    }
   }
 
-  // Committed, removed or to be kept: in no case is it the interrupt's to
-  // remove.
-  void forget_cleanup() {
-    if (!own_slot_) {
-      set_interrupt_cleanup_path("");
-    } else if (slot_ >= 0) {
-      release_interrupt_cleanup_slot(slot_);
-      slot_ = -1;
-    }
-  }
-
-  std::unique_ptr<common::ReplacingFile> file;
-
- private:
-  bool own_slot_;
-  int slot_ = -1;
+  std::unique_ptr<common::GuardedOutput> file;
 };
 
 class ChartTable {
  public:
   ChartTable(const Settings& settings, const ChartTableEnv& env)
-      : s_(settings), env_(env), output_(env.own_interrupt_slot) {}
+      : s_(settings), env_(env) {}
 
   void write();
 
@@ -90,6 +58,15 @@ class ChartTable {
 };
 
 void ChartTable::write() {
+  if (env_.interrupt_message) {
+    const std::string& table = s_.vantelorix_output;
+    // A FIFO there is refused below; opened to be read, it would wait.
+    bool earlier = !env_.fs->is_special(table) && env_.fs->can_read(table);
+    common::set_interrupt_message(earlier
+                              ? "\nvantelorix: interrupted: the earlier table " + table +
+                                    " is kept as it was\n"
+                              : "\nvantelorix: interrupted: no table was written\n");
+  }
   output_.create(env_.fs, env_.console, s_.vantelorix_output);
   table_.combinations = common::selected_combinations(s_.tplanets, s_.aspects, s_.nplanets);
   table_.smart_mode = s_.smart_mode == 1;
@@ -105,6 +82,7 @@ void ChartTable::write() {
   output_.file->write(row_);
   run_pass(kRowMode);
   close_table();
+  if (env_.interrupt_message) common::set_interrupt_message("");
 }
 
 // The pool keeps the runs going; the listings come back in date order.
@@ -149,11 +127,15 @@ void ChartTable::finish_day(int mode) {
 }
 
 void ChartTable::close_table() {
-  using Result = common::ReplacingFile::CommitResult;
+  using Result = common::GuardedOutput::CommitResult;
   std::string temp_path = output_.file->temp_path();
   Result result = output_.file->commit();
-  output_.forget_cleanup();
   if (result == Result::kWriteFailed) {
+    // The message users know stays as it was; the line on standard error
+    // says which file and why.
+    std::string reason = output_.file->failure();
+    env_.console->print_error("\nvantelorix: cannot write " + s_.vantelorix_output +
+                              (reason.empty() ? "" : ": " + reason) + "\n");
     throw ErrorExit("Error: Could not close Vantelorix output file!");
   }
   if (result == Result::kRenameFailed) {

@@ -39,10 +39,9 @@ struct ChartTableEnv {
   std::function<void(int mode)> pass_started;
   /// Called as each sampled day of a pass is done.
   std::function<void()> day_done;
-  /// The temporary table is registered for removal by an interrupt in its
-  /// own slot (for tables made at once on several threads), else in the
-  /// single slot of a run.
-  bool own_interrupt_slot = false;
+  /// An interrupt says whether the earlier table was kept; the batch, with
+  /// many tables at once, says what it keeps itself.
+  bool interrupt_message = true;
 };
 
 /// The program and arguments of a sampled day's run of either pass, writing

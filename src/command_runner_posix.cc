@@ -52,7 +52,7 @@ bool ProcessRunner::start(const std::vector<std::string>& argv, int* job, std::s
   // new run going after Vantelorix has ended, so the interrupting signals
   // wait until the child is tracked. The child itself starts with the mask this
   // process had before, not with the signals blocked.
-  sigset_t interrupts = interrupt_signal_set(), old_mask;
+  sigset_t interrupts = common::interrupt_signal_set(), old_mask;
   sigprocmask(SIG_BLOCK, &interrupts, &old_mask);
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
@@ -69,7 +69,7 @@ bool ProcessRunner::start(const std::vector<std::string>& argv, int* job, std::s
   posix_spawnattr_destroy(&attr);
   if (messages && rc == 0) messages_[static_cast<int>(pid)] = messages;
   else if (messages) std::fclose(messages);
-  if (rc == 0) track_child(pid);
+  if (rc == 0) common::track_child(pid);
   sigprocmask(SIG_SETMASK, &old_mask, nullptr);
   if (rc != 0) {
     *error = strerror(rc);
@@ -85,7 +85,7 @@ ProcessEnd ProcessRunner::wait(int job) {
   do {
     waited = waitpid(static_cast<pid_t>(job), &status, 0);
   } while (waited < 0 && errno == EINTR);
-  untrack_child(static_cast<pid_t>(job));
+  common::untrack_child(static_cast<pid_t>(job));
   ProcessEnd end;
   if (waited >= 0 && WIFEXITED(status)) end = ProcessEnd::exited(WEXITSTATUS(status));
   if (waited >= 0 && WIFSIGNALED(status)) end = ProcessEnd::signaled(WTERMSIG(status));

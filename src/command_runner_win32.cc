@@ -72,7 +72,7 @@ bool ProcessRunner::start(const std::vector<std::string>& argv, int* job, std::s
   PROCESS_INFORMATION process{};
   // Interrupted before the run has joined the job, it would be left behind,
   // suspended for ever.
-  InterruptsHeld held;
+  common::InterruptsHeld held;
   if (!CreateProcessW(program.c_str(), command_line.data(), nullptr, nullptr, TRUE,
                       CREATE_SUSPENDED, nullptr, nullptr, &startup, &process)) {
     *error = system_message(GetLastError());
@@ -80,7 +80,7 @@ bool ProcessRunner::start(const std::vector<std::string>& argv, int* job, std::s
   }
   HANDLE run_job = create_job();
   if (run_job != nullptr && AssignProcessToJobObject(run_job, process.hProcess)) {
-    track_child(run_job);
+    common::track_child(run_job);
   } else if (run_job != nullptr) {
     CloseHandle(run_job);
     run_job = nullptr;
@@ -105,7 +105,7 @@ ProcessEnd ProcessRunner::wait(int job) {
   }
   CloseHandle(found->second.process);
   if (found->second.job != nullptr) {
-    untrack_child(found->second.job);
+    common::untrack_child(found->second.job);
     CloseHandle(found->second.job);
   }
   processes_.erase(found);

@@ -11,7 +11,7 @@
 
 int main(int argc, char** argv) {
   using namespace vantelorix;
-  install_interrupt_handlers();
+  common::install_interrupt_handlers();
   // The echo of the configuration is UTF-8, like the file it comes from.
   common::set_up_console();
   StdConsole console;

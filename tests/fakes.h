@@ -20,7 +20,9 @@ class FakeFileSystem : public common::FileSystem {
  public:
   std::map<std::string, std::string> files;
   std::set<std::string> special;  // paths of FIFOs, devices and folders
+  std::set<std::string> read_only;  // files this user may not write
   bool fail_close = false;    // the table's close reports an error
+  std::string close_failure;  // and this reason for it
   bool fail_rename = false;
   int temp_files_made = 0;
 
@@ -32,6 +34,7 @@ class FakeFileSystem : public common::FileSystem {
   }
   bool can_read(const std::string& path) override { return files.count(path) > 0; }
   bool is_special(const std::string& path) override { return special.count(path) > 0; }
+  bool may_write(const std::string& path) override { return read_only.count(path) == 0; }
   void remove_file(const std::string& path) override { files.erase(path); }
   std::unique_ptr<common::WritableFile> create_temp_beside(const std::string& target,
                                                    std::string* temp_path) override {
@@ -53,6 +56,7 @@ class FakeFileSystem : public common::FileSystem {
     File(FakeFileSystem* fs, std::string path) : fs_(fs), path_(std::move(path)) {}
     void write(std::string_view text) override { fs_->files[path_].append(text); }
     bool close() override { return !fs_->fail_close; }
+    std::string failure() const override { return fs_->close_failure; }
 
    private:
     FakeFileSystem* fs_;

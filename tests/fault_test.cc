@@ -410,6 +410,8 @@ TEST_P(Interruption, RemovesTheTemporaryTableAndKeepsTheEarlierOne) {
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, dir.file("console.txt").c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, dir.file("errors.txt").c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
   const char* argv[] = {VANTELORIX_BINARY, "run.vxc", nullptr};
   pid_t pid = 0;
@@ -431,6 +433,9 @@ TEST_P(Interruption, RemovesTheTemporaryTableAndKeepsTheEarlierOne) {
   EXPECT_EQ(WEXITSTATUS(status), 128 + sig);
   EXPECT_FALSE(dir.exists(temp)) << temp;
   EXPECT_EQ(dir.read("table.csv"), kEarlier);
+  // One line says what was kept.
+  EXPECT_EQ(dir.read("errors.txt"),
+            "\nvantelorix: interrupted: the earlier table table.csv is kept as it was\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(BySignal, Interruption, ::testing::Values(SIGINT, SIGTERM, SIGHUP),

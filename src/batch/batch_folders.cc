@@ -68,6 +68,22 @@ void remove_folder_tree(const std::string& path) {
   fs::remove_all(utf8_path(path), error);
 }
 
+bool RealBatchFolders::is_folder(const std::string& path) { return vantelorix::is_folder(path); }
+
+bool RealBatchFolders::make_folders(const std::string& path) {
+  return vantelorix::make_folders(path);
+}
+
+std::vector<std::string> RealBatchFolders::chart_file_names(const std::string& folder) {
+  return vantelorix::chart_file_names(folder);
+}
+
+std::string RealBatchFolders::make_private_folder() { return vantelorix::make_private_folder(); }
+
+void RealBatchFolders::remove_folder_tree(const std::string& path) {
+  vantelorix::remove_folder_tree(path);
+}
+
 std::string join_path(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name;
   char last = folder.back();

@@ -10,6 +10,27 @@
 
 namespace vantelorix {
 
+/// The folder operations behind a seam, so that a batch runs on fakes.
+class BatchFolders {
+ public:
+  virtual ~BatchFolders() = default;
+  virtual bool is_folder(const std::string& path) = 0;
+  virtual bool make_folders(const std::string& path) = 0;
+  virtual std::vector<std::string> chart_file_names(const std::string& folder) = 0;
+  virtual std::string make_private_folder() = 0;
+  virtual void remove_folder_tree(const std::string& path) = 0;
+};
+
+/// The folders of the machine, through the functions below.
+class RealBatchFolders : public BatchFolders {
+ public:
+  bool is_folder(const std::string& path) override;
+  bool make_folders(const std::string& path) override;
+  std::vector<std::string> chart_file_names(const std::string& folder) override;
+  std::string make_private_folder() override;
+  void remove_folder_tree(const std::string& path) override;
+};
+
 bool is_folder(const std::string& path);
 /// Makes the folder and those above it; true when it is there.
 bool make_folders(const std::string& path);

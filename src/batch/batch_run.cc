@@ -1,15 +1,12 @@
 #include "batch_run.h"
 
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
+#include <cstdio>
 #include <map>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include "batch_folders.h"
 #include "batch_options.h"
+#include "batch_workers.h"
 #include "builtin_runner.h"
 #include "chart_file.h"
 #include "chart_list.h"
@@ -22,13 +19,13 @@
 #include "fields.h"
 #include "file_lock.h"
 #include "file_system.h"
+#include "guarded_output.h"
 #include "interrupt.h"
 #include "long_table.h"
 #include "manifest.h"
-#include "progress_bar.h"
-#include "replacing_file.h"
 #include "sha256.h"
 #include "table_text.h"
+#include "text_lines.h"
 #include "transit/combination_pass.h"
 #include "version.h"
 
@@ -36,15 +33,15 @@ namespace vantelorix {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr int kUsageExit = 2;
 constexpr const char* kManifestName = "manifest.csv";
 constexpr const char* kLockName = "manifest.lock";
+// What of the template the tables of OUTDIR were made with.
+constexpr const char* kTemplateName = "template.sha256";
 constexpr const char* kChartFolder = "charts";
 // How often a running batch brings the manifest up to date, so that an
 // interrupted batch keeps most of what it did.
-constexpr auto kManifestEvery = std::chrono::seconds(5);
+constexpr double kManifestEverySeconds = 5;
 
 // Ends the batch before any chart is computed.
 struct BatchError : std::runtime_error {
@@ -77,8 +74,9 @@ class TemplateFileSystem : public common::FileSystem {
 // A console text of several lines as one line of a message.
 std::string one_line(std::string_view text) {
   std::string line;
-  for (std::string_view part : text_lines(text)) {
-    part = trim(part);
+  common::TextLines lines(text);
+  for (common::TextLine next; lines.next(&next);) {
+    std::string_view part = trim(next.text);
     if (part.empty()) continue;
     if (!line.empty()) line += " ";
     line += std::string(part);
@@ -131,12 +129,29 @@ class Batch {
   void check_identifiers();
   void prepare_outdir();
   void choose_charts();
+  bool outputs_writable();
+  std::string template_fingerprint() const;
+  bool table_verified(const ChartEntry& chart, ManifestLine* line);
+  void apply_choices();
   void compute_charts();
-  void work(unsigned worker);
+  // What a worker thread holds: its runner or engine, its listing.
+  struct Worker {
+    std::unique_ptr<ChartEngine> engine;
+    std::unique_ptr<CommandRunner> runner;
+    common::FileSystem* fs = nullptr;
+    std::string listing;
+    int listing_slot = -1;
+    // The chart the engine reads while its table is made.
+    std::string chart_copy;
+    int chart_copy_slot = -1;
+  };
+  void begin_worker(Worker* w, unsigned worker);
+  void end_worker(Worker* w);
   void write_chart_file(const ChartEntry& chart, const std::string& path);
   ManifestLine compute_chart(const ChartEntry& chart, CommandRunner* runner,
-                             common::FileSystem* fs, const std::string& listing);
-  void collect_results(ProgressBar* bar);
+                             common::FileSystem* fs, const std::string& listing,
+                             const std::string& chart_copy,
+                             const std::function<void()>& day_done);
   void write_manifest();
   bool write_long_table();
   std::string table_path(const ChartEntry& chart) const {
@@ -147,6 +162,12 @@ class Batch {
     return join_path(join_path(opt_.outdir, kChartFolder), chart.id + ".dat");
   }
   std::string manifest_path() const { return join_path(opt_.outdir, kManifestName); }
+  std::string fingerprint_path() const { return join_path(opt_.outdir, kTemplateName); }
+  std::function<bool(std::string*)> read_table(const ChartEntry& chart) const {
+    return [this, &chart](std::string* table) {
+      return env_.fs->read_file(table_path(chart), table);
+    };
+  }
 
   const BatchEnv& env_;
   BatchOptions opt_;
@@ -159,14 +180,12 @@ class Batch {
   std::vector<ManifestLine> fresh_;
   size_t succeeded_ = 0, skipped_ = 0, failed_ = 0;
   std::string work_folder_;
-
-  // Shared with the workers.
-  std::mutex mutex_;
-  std::condition_variable finished_cv_;
-  std::vector<ManifestLine> finished_;
-  size_t finished_count_ = 0;
-  std::atomic<size_t> next_chart_{0};
-  std::atomic<uint64_t> units_done_{0};
+  // One per worker thread, by its number (1 ..).
+  std::vector<Worker> workers_;
+  std::string fingerprint_;
+  bool template_changed_ = false;
+  // Charts done whose chart file names another list or line.
+  std::vector<const ChartEntry*> chart_files_to_rewrite_;
 };
 
 int Batch::run() {
@@ -176,6 +195,8 @@ int Batch::run() {
   check_identifiers();
   prepare_outdir();
   choose_charts();
+  if (!outputs_writable()) return 1;
+  apply_choices();
   compute_charts();
   write_manifest();
   bool merged = opt_.merge.empty() || write_long_table();
@@ -219,36 +240,8 @@ void Batch::read_template() {
 }
 
 void Batch::load_list() {
-  const std::string& path = opt_.charts;
   try {
-    if (is_folder(path)) {
-      list_.form = ChartListForm::kFolder;
-      for (const std::string& name : chart_file_names(path)) {
-        std::string file = join_path(path, name);
-        std::string text;
-        if (!env_.fs->read_file(file, &text)) {
-          ChartEntry chart;
-          chart.source = file;
-          chart.error = "cannot be read";
-          list_.charts.push_back(chart);
-          continue;
-        }
-        list_.charts.push_back(read_astrolog_chart_file(text, file, name));
-      }
-      if (list_.charts.empty())
-        throw BatchError("the folder " + path + " holds no chart file (.dat or .as)");
-    } else {
-      std::string text;
-      if (!env_.fs->read_file(path, &text)) throw BatchError("cannot read the chart list " + path);
-      std::optional<ChartListForm> form = recognise_chart_list(text);
-      if (!form) {
-        throw BatchError(path +
-                         ": no chart list: neither the CSV header "
-                         "id;name;date;time;zone;dst;longitude;latitude nor AAF records (#A93:)");
-      }
-      list_ = *form == ChartListForm::kAaf ? read_aaf_chart_list(text, path)
-                                           : read_csv_chart_list(text, path);
-    }
+    list_ = load_chart_list(opt_.charts, env_.fs, env_.folders);
   } catch (const ChartListError& error) {
     throw BatchError(error.what());
   }
@@ -272,9 +265,10 @@ void Batch::check_identifiers() {
 }
 
 void Batch::prepare_outdir() {
-  if (!make_folders(opt_.outdir)) throw BatchError("cannot make the folder " + opt_.outdir);
+  if (!env_.folders->make_folders(opt_.outdir))
+    throw BatchError("cannot make the folder " + opt_.outdir);
   if (list_.form != ChartListForm::kFolder &&
-      !make_folders(join_path(opt_.outdir, kChartFolder))) {
+      !env_.folders->make_folders(join_path(opt_.outdir, kChartFolder))) {
     throw BatchError("cannot make the folder " + join_path(opt_.outdir, kChartFolder));
   }
 }
@@ -284,8 +278,13 @@ void Batch::prepare_outdir() {
 void Batch::choose_charts() {
   std::string text;
   env_.fs->read_file(manifest_path(), &text);
-  std::map<std::string, ManifestLine> earlier;
-  for (ManifestLine& line : parse_manifest(text)) earlier[line.key()] = line;
+  fingerprint_ = template_fingerprint();
+  std::string stored;
+  env_.fs->read_file(fingerprint_path(), &stored);
+  // An OUTDIR of a batch that kept no fingerprint counts as made with this
+  // template.
+  template_changed_ = !stored.empty() && std::string(trim(stored)) != fingerprint_;
+  ManifestRecord earlier(template_changed_ ? "" : text);
   size_t in_shard_count = 0;
   for (size_t position = 0; position < list_.charts.size(); ++position) {
     if (!in_shard(position, opt_.shard, opt_.shards)) continue;
@@ -302,15 +301,22 @@ void Batch::choose_charts() {
       ++failed_;
       continue;
     }
-    auto found = earlier.find(chart.id);
-    std::string table, chart_text;
-    bool done = found != earlier.end() && found->second.status == kStatusDone &&
-                env_.fs->read_file(table_path(chart), &table) &&
-                sha256_hex(table) == found->second.sha256;
-    // A chart whose birth data changed in the list is computed again.
-    if (done && list_.form != ChartListForm::kFolder) {
-      done = env_.fs->read_file(chart_path(chart), &chart_text) &&
-             chart_text == astrolog_chart_file(chart);
+    bool done = earlier.done_and_unchanged(chart.id, read_table(chart));
+    // A chart whose birth data changed in the list is computed again; one
+    // that only stands in another list or line keeps its table.
+    std::string chart_text;
+    if (list_.form != ChartListForm::kFolder && !template_changed_) {
+      std::string expected = astrolog_chart_file(chart);
+      bool same = env_.fs->read_file(chart_path(chart), &chart_text) &&
+                  same_chart_data(chart_text, expected);
+      if (same && !done && !earlier.records(chart.id)) {
+        // Finished before an interrupt, before the manifest heard of it.
+        ManifestLine line;
+        done = table_verified(chart, &line);
+        if (done) fresh_.push_back(line);
+      }
+      done = done && same;
+      if (done && chart_text != expected) chart_files_to_rewrite_.push_back(&chart);
     }
     if (done) {
       ++skipped_;
@@ -333,141 +339,201 @@ void Batch::choose_charts() {
   env_.console->flush();
 }
 
+// What of the template determines a table: the engine, the content of its
+// settings file, the columns asked for, the range, the interval and smart
+// mode. Not the template's other lines, nor where it is.
+std::string Batch::template_fingerprint() const {
+  std::string settings_file;
+  env_.fs->read_file(template_.astrolog_datfile, &settings_file);
+  const Settings& t = template_;
+  char values[256];
+  std::snprintf(values, sizeof values, "%u %.9g %u %u %u %u %u.%u.%u %u.%u.%u", t.smart_mode,
+                static_cast<double>(t.smart_mode_minimum_power), t.nplanets, t.tplanets,
+                t.aspects, t.interval, t.start.day, t.start.month, t.start.year, t.end.day,
+                t.end.month, t.end.year);
+  return sha256_hex(t.commandline + "\n" + sha256_hex(settings_file) + "\n" + values + "\n");
+}
+
+// A table that is there, complete and readable, for a chart whose chart
+// file is the list's: the chart file is written only after its table, and
+// removed before a table is computed, so such a table was made for it.
+bool Batch::table_verified(const ChartEntry& chart, ManifestLine* line) {
+  std::string table;
+  if (!env_.fs->read_file(table_path(chart), &table)) return false;
+  common::ParseError error;
+  std::optional<common::Table> parsed = common::parse_table(table, &error);
+  if (!parsed || parsed->rows() != days_) return false;
+  line->id = chart.id;
+  line->name = chart.name;
+  line->status = kStatusDone;
+  line->rows = static_cast<long>(parsed->rows());
+  line->columns = static_cast<long>(parsed->columns());
+  line->sha256 = sha256_hex(table);
+  return true;
+}
+
+// Tables of another template are not kept: removed with their chart files
+// before the fingerprint says this template, so that none is taken for
+// this template's after an interrupt.
+void Batch::apply_choices() {
+  if (template_changed_) {
+    for (const ChartEntry* chart : todo_) {
+      env_.fs->remove_file(table_path(*chart));
+      if (list_.form != ChartListForm::kFolder) env_.fs->remove_file(chart_path(*chart));
+    }
+  }
+  if (template_changed_ || (!todo_.empty() && !env_.fs->can_read(fingerprint_path()))) {
+    common::GuardedOutput file(env_.fs, fingerprint_path());
+    if (file.open() != common::GuardedOutput::OpenResult::kOpen) {
+      throw BatchError("cannot write " + fingerprint_path());
+    }
+    file.write(fingerprint_ + "\n");
+    if (file.commit() != common::GuardedOutput::CommitResult::kDone) {
+      std::string reason = file.failure().empty() ? "" : ": " + file.failure();
+      throw BatchError("cannot write " + fingerprint_path() + reason);
+    }
+  }
+  for (const ChartEntry* chart : chart_files_to_rewrite_) {
+    try {
+      write_chart_file(*chart, chart_path(*chart));
+    } catch (const ErrorExit& failure) {
+      env_.console->print_error(std::string("vantelorix-batch: ") + failure.what() + "\n");
+    }
+  }
+}
+
+// A table, manifest or long table the user protected is not replaced: the
+// batch says so before any chart is computed.
+bool Batch::outputs_writable() {
+  std::vector<std::string> outputs = {manifest_path()};
+  if (!opt_.merge.empty()) outputs.push_back(opt_.merge);
+  for (const ChartEntry* chart : todo_) outputs.push_back(table_path(*chart));
+  for (const std::string& path : outputs) {
+    if (env_.fs->may_write(path)) continue;
+    env_.console->flush();
+    env_.console->print_error(
+        "\nAn error occured when I tried to open the Vantelorix output file.\n"
+        "Please check filename and path.\n");
+    env_.console->print_error("vantelorix-batch: " + path +
+                              " exists and you may not write it; nothing was computed\n");
+    return false;
+  }
+  return true;
+}
+
 void Batch::compute_charts() {
   if (todo_.empty()) return;
-  work_folder_ = make_private_folder();
+  work_folder_ = env_.folders->make_private_folder();
   if (work_folder_.empty()) throw BatchError("cannot make a temporary folder for the listings");
-  set_interrupt_cleanup_folder(work_folder_);
-  unsigned workers = std::min<size_t>(opt_.jobs, todo_.size());
-  std::vector<std::thread> threads;
-  {
-    // Interrupts are for this thread: the workers start with them held.
-    InterruptsHeld held;
-    for (unsigned worker = 1; worker <= workers; ++worker)
-      threads.emplace_back([this, worker] { work(worker); });
-  }
-  uint64_t total = static_cast<uint64_t>(todo_.size()) * units_per_chart_;
-  ProgressBar bar(static_cast<uint32_t>(std::min<uint64_t>(total, UINT32_MAX)));
-  uint64_t shown = 0;
-  Clock::time_point last_manifest = Clock::now();
-  size_t collected = 0;
-  for (;;) {
-    std::vector<ManifestLine> lines;
-    {
-      std::unique_lock<std::mutex> lock(mutex_);
-      finished_cv_.wait_for(lock, std::chrono::milliseconds(200));
-      lines.swap(finished_);
+  common::set_interrupt_cleanup_folder(work_folder_);
+  common::set_interrupt_message(
+      "\nvantelorix-batch: interrupted: the tables finished so far are kept; the same command "
+      "resumes the batch\n");
+  unsigned workers = static_cast<unsigned>(std::min<size_t>(opt_.jobs, todo_.size()));
+  workers_.clear();
+  workers_.resize(workers + 1);
+  ChartWork work;
+  work.begin = [this](unsigned worker) { begin_worker(&workers_[worker], worker); };
+  work.compute = [this](unsigned worker, size_t chart, const std::function<void()>& day_done) {
+    Worker& w = workers_[worker];
+    if (w.engine) w.engine->next_chart();
+    return compute_chart(*todo_[chart], w.engine ? w.engine.get() : w.runner.get(), w.fs,
+                         w.listing, w.chart_copy, day_done);
+  };
+  work.end = [this](unsigned worker) { end_worker(&workers_[worker]); };
+  WorkerProgress progress;
+  progress.console = env_.console;
+  progress.units_per_chart = units_per_chart_;
+  progress.clock = env_.clock;
+  progress.finished = [this](ManifestLine line) {
+    if (line.status == kStatusDone) {
+      ++succeeded_;
+    } else {
+      ++failed_;
+      env_.console->print_error("vantelorix-batch: chart " + line.id + " failed: " +
+                                line.message + "\n");
     }
-    for (ManifestLine& line : lines) {
-      if (line.status == kStatusDone) {
-        ++succeeded_;
-      } else {
-        ++failed_;
-        env_.console->print_error("vantelorix-batch: chart " + line.id + " failed: " +
-                                  line.message + "\n");
-      }
-      fresh_.push_back(std::move(line));
-    }
-    collected += lines.size();
-    uint64_t done = std::min<uint64_t>(units_done_.load(), UINT32_MAX);
-    for (; shown < done; ++shown) {
-      ProgressStep step = bar.advance();
-      if (step.heading.empty() && step.marks == 0) continue;
-      print(step.text());
-      env_.console->flush();
-    }
-    if (collected == todo_.size()) break;
-    if (!lines.empty() && Clock::now() - last_manifest > kManifestEvery) {
-      write_manifest();
-      last_manifest = Clock::now();
-    }
-  }
-  for (std::thread& thread : threads) thread.join();
-  if (shown > 0) print("\n");
-  set_interrupt_cleanup_folder("");
-  remove_folder_tree(work_folder_);
+    fresh_.push_back(std::move(line));
+  };
+  progress.checkpoint = [this] { write_manifest(); };
+  progress.checkpoint_seconds = kManifestEverySeconds;
+  run_chart_workers(workers, todo_.size(), work, progress);
+  common::set_interrupt_cleanup_folder("");
+  common::set_interrupt_message("");
+  env_.folders->remove_folder_tree(work_folder_);
 }
 
-void Batch::work(unsigned worker) {
+void Batch::begin_worker(Worker* w, unsigned worker) {
   // Made, used and ended on this thread: the engine's context is per thread.
-  std::unique_ptr<ChartEngine> engine;
-  std::unique_ptr<CommandRunner> runner;
-  common::FileSystem* fs = env_.fs;
+  w->fs = env_.fs;
   if (template_.commandline != kBuiltinProgram) {
-    runner = env_.make_process_runner();
-  } else if (env_.make_chart_engine && (engine = env_.make_chart_engine(env_.fs))) {
-    fs = engine->file_system();
+    w->runner = env_.make_process_runner();
+  } else if (env_.make_chart_engine && (w->engine = env_.make_chart_engine(env_.fs))) {
+    w->fs = w->engine->file_system();
   } else {
-    runner = env_.make_builtin_runner(1);
+    w->runner = env_.make_builtin_runner(1);
   }
-  CommandRunner* chart_runner = engine ? engine.get() : runner.get();
-  std::string listing = join_path(work_folder_, "listing-" + std::to_string(worker) + ".txt");
+  w->listing = join_path(work_folder_, "listing-" + std::to_string(worker) + ".txt");
+  w->chart_copy = join_path(work_folder_, "chart-" + std::to_string(worker) + ".dat");
   // The listing may be under way when the batch is interrupted.
-  int slot = claim_interrupt_cleanup_slot(listing);
-  for (;;) {
-    size_t index = next_chart_++;
-    if (index >= todo_.size()) break;
-    if (engine) engine->next_chart();
-    ManifestLine line = compute_chart(*todo_[index], chart_runner, fs, listing);
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      finished_.push_back(std::move(line));
-    }
-    finished_cv_.notify_one();
-  }
-  engine.reset();
-  runner.reset();
-  env_.fs->remove_file(listing);
-  release_interrupt_cleanup_slot(slot);
+  w->listing_slot = common::claim_interrupt_cleanup_slot(w->listing);
+  w->chart_copy_slot = common::claim_interrupt_cleanup_slot(w->chart_copy);
 }
 
-// Written through the safe replace, its temporary file removed by an
-// interrupt.
+void Batch::end_worker(Worker* w) {
+  w->engine.reset();
+  w->runner.reset();
+  env_.fs->remove_file(w->listing);
+  env_.fs->remove_file(w->chart_copy);
+  common::release_interrupt_cleanup_slot(w->listing_slot);
+  common::release_interrupt_cleanup_slot(w->chart_copy_slot);
+}
+
 void Batch::write_chart_file(const ChartEntry& chart, const std::string& path) {
-  common::ReplacingFile file(env_.fs, path, common::ReplacingFile::Content::kBinary);
-  int slot = -1;
-  {
-    CleanupRegistration registering;
-    if (file.open() != common::ReplacingFile::OpenResult::kOpen)
-      throw ErrorExit("cannot write the chart file " + path);
-    slot = claim_interrupt_cleanup_slot(file.temp_path());
-  }
-  file.write(astrolog_chart_file(chart));
-  common::ReplacingFile::CommitResult result = file.commit();
-  release_interrupt_cleanup_slot(slot);
-  if (result != common::ReplacingFile::CommitResult::kDone)
+  common::GuardedOutput file(env_.fs, path, common::GuardedOutput::Content::kBinary);
+  if (file.open() != common::GuardedOutput::OpenResult::kOpen)
     throw ErrorExit("cannot write the chart file " + path);
+  file.write(astrolog_chart_file(chart));
+  if (file.commit() != common::GuardedOutput::CommitResult::kDone) {
+    std::string reason = file.failure().empty() ? "" : ": " + file.failure();
+    throw ErrorExit("cannot write the chart file " + path + reason);
+  }
 }
 
 ManifestLine Batch::compute_chart(const ChartEntry& chart, CommandRunner* runner,
-                                  common::FileSystem* fs, const std::string& listing) {
-  Clock::time_point start = Clock::now();
+                                  common::FileSystem* fs, const std::string& listing,
+                                  const std::string& chart_copy,
+                                  const std::function<void()>& day_done) {
+  double start = env_.clock();
   ManifestLine line;
   line.id = chart.id;
   line.name = chart.name;
   StringConsole console;
-  uint32_t units = 0;
   try {
     Settings settings = template_;
     settings.input_data = chart_path(chart);
     settings.vantelorix_output = table_path(chart);
     settings.astrolog_output = listing;
-    if (list_.form != ChartListForm::kFolder) write_chart_file(chart, settings.input_data);
+    if (list_.form != ChartListForm::kFolder) {
+      // The chart file in OUTDIR says its table is done: it is removed
+      // before and written after the table, and the engine reads a copy.
+      env_.fs->remove_file(chart_path(chart));
+      settings.input_data = chart_copy;
+      write_chart_file(chart, chart_copy);
+    }
     ChartTableEnv table_env;
     table_env.console = &console;
     table_env.fs = fs;
     table_env.runner = runner;
     table_env.days = days_;
-    table_env.own_interrupt_slot = true;
-    table_env.day_done = [&] {
-      ++units;
-      ++units_done_;
-    };
+    table_env.day_done = day_done;
+    table_env.interrupt_message = false;
     write_chart_table(settings, table_env);
     std::string table;
     if (!env_.fs->read_file(settings.vantelorix_output, &table))
       throw ErrorExit("the table " + settings.vantelorix_output + " cannot be read back");
     count_table(table, &line);
+    if (list_.form != ChartListForm::kFolder) write_chart_file(chart, chart_path(chart));
     line.status = kStatusDone;
     line.sha256 = sha256_hex(table);
   } catch (const ErrorExit& failure) {
@@ -477,15 +543,13 @@ ManifestLine Batch::compute_chart(const ChartEntry& chart, CommandRunner* runner
     line.status = kStatusFailed;
     line.message = failure.what();
   }
-  // A failed chart's days count as done for the bar.
-  if (units < units_per_chart_) units_done_ += units_per_chart_ - units;
-  line.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  line.seconds = env_.clock() - start;
   return line;
 }
 
 void Batch::write_manifest() {
-  FileLock lock(join_path(opt_.outdir, kLockName));
-  if (!lock.held()) {
+  std::unique_ptr<HeldLock> lock = env_.take_lock(join_path(opt_.outdir, kLockName));
+  if (!lock || !lock->held()) {
     env_.console->print_error("vantelorix-batch: warning: cannot lock " +
                               join_path(opt_.outdir, kLockName) +
                               "; shards writing at this moment may lose manifest lines\n");
@@ -493,61 +557,64 @@ void Batch::write_manifest() {
   std::string text;
   env_.fs->read_file(manifest_path(), &text);
   std::string merged = merged_manifest(parse_manifest(text), list_keys_, fresh_);
-  common::ReplacingFile file(env_.fs, manifest_path());
-  {
-    InterruptsHeld held;
-    if (file.open() != common::ReplacingFile::OpenResult::kOpen) {
-      env_.console->print_error("vantelorix-batch: cannot write " + manifest_path() + "\n");
-      return;
-    }
-    set_interrupt_cleanup_path(file.temp_path());
+  common::GuardedOutput file(env_.fs, manifest_path());
+  if (file.open() != common::GuardedOutput::OpenResult::kOpen) {
+    env_.console->print_error("vantelorix-batch: cannot write " + manifest_path() + "\n");
+    return;
   }
   file.write(merged);
-  common::ReplacingFile::CommitResult result = file.commit();
-  set_interrupt_cleanup_path("");
-  if (result != common::ReplacingFile::CommitResult::kDone)
-    env_.console->print_error("vantelorix-batch: cannot write " + manifest_path() + "\n");
+  if (file.commit() != common::GuardedOutput::CommitResult::kDone) {
+    std::string reason = file.failure().empty() ? "" : ": " + file.failure();
+    env_.console->print_error("vantelorix-batch: cannot write " + manifest_path() + reason +
+                              "\n");
+  }
 }
 
-// Every chart of the list whose table is recorded done and unchanged.
+// Every chart of the list whose table is recorded done and unchanged,
+// written as it is read: the temporary long table is there, and guarded,
+// from the first chart on.
 bool Batch::write_long_table() {
   std::string text;
   env_.fs->read_file(manifest_path(), &text);
-  std::map<std::string, ManifestLine> lines;
-  for (ManifestLine& line : parse_manifest(text)) lines[line.key()] = line;
-  std::string out = std::string(kLongTableHeader) + "\n";
+  ManifestRecord record(text);
+  bool earlier = !env_.fs->is_special(opt_.merge) && env_.fs->can_read(opt_.merge);
+  common::set_interrupt_message(earlier
+                            ? "\nvantelorix-batch: interrupted: the earlier long table " +
+                                  opt_.merge + " is kept as it was\n"
+                            : "\nvantelorix-batch: interrupted: no long table was written\n");
+  common::GuardedOutput file(env_.fs, opt_.merge);
+  bool open = file.open() == common::GuardedOutput::OpenResult::kOpen;
+  if (open) file.write(std::string(kLongTableHeader) + "\n");
   size_t charts = 0, missing = 0;
   for (const ChartEntry& chart : list_.charts) {
     if (!chart.error.empty()) continue;
-    auto found = lines.find(chart.id);
-    std::string table, error;
-    if (found == lines.end() || found->second.status != kStatusDone ||
-        !env_.fs->read_file(table_path(chart), &table) ||
-        sha256_hex(table) != found->second.sha256) {
+    std::string table, lines, error;
+    if (!record.done_and_unchanged(chart.id, read_table(chart), &table)) {
       ++missing;
       continue;
     }
-    if (!append_long_lines(table, chart.id, &out, &error)) {
+    if (!append_long_lines(table, chart.id, &lines, &error)) {
       env_.console->print_error("vantelorix-batch: " + table_path(chart) + ": " + error + "\n");
       ++missing;
       continue;
     }
+    if (open) file.write(lines);
     ++charts;
   }
-  common::ReplacingFile file(env_.fs, opt_.merge);
-  if (file.open() == common::ReplacingFile::OpenResult::kOpen) {
-    file.write(out);
-    if (file.commit() == common::ReplacingFile::CommitResult::kDone) {
-      print("Long table: " + opt_.merge + ", " + std::to_string(charts) + " charts\n");
-      if (missing > 0) {
-        env_.console->print_error("vantelorix-batch: " + std::to_string(missing) +
-                                  " charts of the list have no finished table yet and are not "
-                                  "in the long table\n");
-      }
-      return true;
+  bool committed = open && file.commit() == common::GuardedOutput::CommitResult::kDone;
+  common::set_interrupt_message("");
+  if (committed) {
+    print("Long table: " + opt_.merge + ", " + std::to_string(charts) + " charts\n");
+    if (missing > 0) {
+      env_.console->print_error("vantelorix-batch: " + std::to_string(missing) +
+                                " charts of the list have no finished table yet and are not "
+                                "in the long table\n");
     }
+    return true;
   }
-  env_.console->print_error("vantelorix-batch: cannot write the long table " + opt_.merge + "\n");
+  std::string reason = file.failure().empty() ? "" : ": " + file.failure();
+  env_.console->print_error("vantelorix-batch: cannot write the long table " + opt_.merge +
+                            reason + "\n");
   return false;
 }
 

@@ -19,15 +19,23 @@ class FileSystem;
 
 namespace vantelorix {
 
+class BatchFolders;
 class ChartEngine;
 class CommandRunner;
 class Console;
+class HeldLock;
 
 /// What a batch talks to outside its memory. The runners are made on the
 /// thread that uses them.
 struct BatchEnv {
   Console* console;
   common::FileSystem* fs;
+  BatchFolders* folders;
+  /// Waits for the lock on the file `path` (shards share the manifest); it
+  /// is held while the result lives.
+  std::function<std::unique_ptr<HeldLock>(const std::string& path)> take_lock;
+  /// Seconds on a steady clock; called from every thread.
+  std::function<double()> clock;
   /// A runner of outside programs, one per chart computed at once.
   std::function<std::unique_ptr<CommandRunner>()> make_process_runner;
   /// The engine inside this program for one run at a time; empty, or

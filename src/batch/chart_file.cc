@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "text_lines.h"
+
 namespace vantelorix {
 
 namespace {
@@ -19,7 +21,32 @@ std::string without_quotes(const std::string& text) {
   return result;
 }
 
+// The lines that say something to Astrolog, without comments.
+std::vector<std::string_view> chart_lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  common::TextLines reader(text);
+  for (common::TextLine line; reader.next(&line);) {
+    std::string_view words = line.text;
+    bool quoted = false;
+    for (size_t i = 0; i < words.size(); ++i) {
+      if (words[i] == '"') quoted = !quoted;
+      if (words[i] == ';' && !quoted) {
+        words = words.substr(0, i);
+        break;
+      }
+    }
+    size_t end = words.find_last_not_of(" \t\r");
+    if (end == std::string_view::npos) continue;
+    lines.push_back(words.substr(0, end + 1));
+  }
+  return lines;
+}
+
 }  // namespace
+
+bool same_chart_data(std::string_view a, std::string_view b) {
+  return chart_lines(a) == chart_lines(b);
+}
 
 std::string astrolog_degrees(double degrees, char positive, char negative) {
   long seconds = std::lround(std::fabs(degrees) * 3600);

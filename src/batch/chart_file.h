@@ -7,6 +7,8 @@
 #define VANTELORIX_BATCH_CHART_FILE_H_
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "chart_list.h"
 
@@ -14,6 +16,12 @@ namespace vantelorix {
 
 /// The chart file's text, lines ending in LF.
 std::string astrolog_chart_file(const ChartEntry& chart);
+
+/// Whether two chart files hold the same chart: the same lines once
+/// Astrolog's comments (from a ';' outside quotes) and blank lines are left
+/// out, so that the list's name and line, which the comment records, do
+/// not matter.
+bool same_chart_data(std::string_view a, std::string_view b);
 
 /// "16E22", "122W20:15", "48N12": degrees, letter, minutes, seconds when
 /// not zero; rounded to the second.

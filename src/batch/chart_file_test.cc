@@ -40,5 +40,29 @@ TEST(ChartFileTest, WritesTheChartAsTheDemoChartIsWritten) {
             std::string::npos);
 }
 
+TEST(ChartFileTest, TheSameChartWhateverTheListSaysInComments) {
+  const char* chart =
+      "@0102  ; chart mira of list.csv, line 2\n; a comment\n"
+      "/qb Mar 14 1988 7:45 ST -1:00 16E22 48N12\n/zi \"Mira; Example\" \"Wien\"\n";
+  struct Case {
+    const char* other;
+    bool same;
+  } cases[] = {
+      {"@0102  ; chart mira of renamed.csv, line 7\n"
+       "/qb Mar 14 1988 7:45 ST -1:00 16E22 48N12\n/zi \"Mira; Example\" \"Wien\"\n",
+       true},
+      {"@0102\r\n/qb Mar 14 1988 7:45 ST -1:00 16E22 48N12  \r\n\r\n"
+       "/zi \"Mira; Example\" \"Wien\" ; moved\r\n",
+       true},
+      {"@0102\n/qb Mar 14 1988 7:46 ST -1:00 16E22 48N12\n/zi \"Mira; Example\" \"Wien\"\n",
+       false},
+      // The separator inside a quoted name is no comment.
+      {"@0102\n/qb Mar 14 1988 7:45 ST -1:00 16E22 48N12\n/zi \"Mira; Other\" \"Wien\"\n",
+       false},
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(same_chart_data(chart, c.other), c.same) << c.other;
+}
+
 }  // namespace
 }  // namespace vantelorix

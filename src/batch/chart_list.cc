@@ -5,7 +5,12 @@
 #include <cstdio>
 #include <map>
 
+#include "batch_folders.h"
+#include "calendar_date.h"
 #include "fields.h"
+#include "file_system.h"
+#include "sexagesimal.h"
+#include "text_lines.h"
 
 namespace vantelorix {
 
@@ -46,6 +51,13 @@ std::optional<double> decimal_number(std::string_view text) {
   return std::strtod(std::string(text).c_str(), nullptr);
 }
 
+std::vector<std::string_view> lines_of(std::string_view text) {
+  std::vector<std::string_view> lines;
+  common::TextLines reader(text);
+  for (common::TextLine line; reader.next(&line);) lines.push_back(line.text);
+  return lines;
+}
+
 std::vector<std::string_view> split_view(std::string_view text, char separator) {
   std::vector<std::string_view> parts;
   for (;;) {
@@ -72,21 +84,6 @@ std::optional<double> minutes_and_seconds(std::string_view text) {
     seconds = *value;
   }
   return *minutes / 60.0 + seconds / 3600.0;
-}
-
-double julian_day(int year, int month, int day, double hours) {
-  bool gregorian = !(year * 10000 + month * 100 + day < 15821015);
-  if (month <= 2) {
-    year -= 1;
-    month += 12;
-  }
-  double b = 0;
-  if (gregorian) {
-    double a = std::floor(year / 100.0);
-    b = 2 - a + std::floor(a / 4);
-  }
-  return std::floor(365.25 * (year + 4716)) + std::floor(30.6001 * (month + 1)) + day + b -
-         1524.5 + hours / 24;
 }
 
 // --- CSV --------------------------------------------------------------------
@@ -175,7 +172,7 @@ struct AafChunk {
 
 std::vector<AafChunk> aaf_chunks(std::string_view text) {
   std::vector<AafChunk> chunks;
-  std::vector<std::string_view> lines = text_lines(text);
+  std::vector<std::string_view> lines = lines_of(text);
   for (size_t i = 0; i < lines.size(); ++i) {
     std::string_view line = lines[i];
     if (line.substr(0, 2) == "#:") continue;
@@ -193,6 +190,8 @@ std::vector<AafChunk> aaf_chunks(std::string_view text) {
 
 // AAF's zone: hours, an optional "h", a compass letter and minutes
 // ("1he", "1he00", "0e21:48", "5hw30"), or plain hours east ("1", "-5").
+// Astrolog writes hours and minutes before the letter ("5:30E", "4:30W",
+// "12:45E", "0W").
 std::optional<double> aaf_zone(std::string_view text) {
   std::string word = lower(text);
   size_t letter = word.find_first_of("ew");
@@ -203,11 +202,18 @@ std::optional<double> aaf_zone(std::string_view text) {
     return parse_zone_east(hours);
   }
   std::string hours = word.substr(0, letter);
+  std::string_view rest = std::string_view(word).substr(letter + 1);
+  std::string before_letter;
+  if (size_t colon = hours.find(':'); colon != std::string::npos && rest.empty()) {
+    before_letter = hours.substr(colon + 1);
+    hours.resize(colon);
+    rest = before_letter;
+    if (rest.empty()) return std::nullopt;
+  }
   if (!hours.empty() && hours.back() == 'h') hours.pop_back();
   std::optional<int> whole = whole_number(hours, 2);
   if (!whole) return std::nullopt;
   double value = *whole;
-  std::string_view rest = std::string_view(word).substr(letter + 1);
   if (!rest.empty()) {
     std::optional<double> fraction = minutes_and_seconds(rest);
     if (!fraction) return std::nullopt;
@@ -253,7 +259,7 @@ std::string read_aaf_record(const AafChunk& a93, const AafChunk* b93, ChartEntry
                    (birth.daylight_saving ? 1 : 0);
     // A minute apart: the local values are what is written, so they must
     // say the same as the Julian day.
-    if (std::fabs(julian_day(birth.year, birth.month, birth.day, hours) - *given) > 1.0 / 1440)
+    if (std::fabs(common::julian_day(birth.year, birth.month, birth.day, hours) - *given) > 1.0 / 1440)
       return "Julian day " + b[0] + " does not agree with the date, time and zone";
   }
   return "";
@@ -281,13 +287,7 @@ bool is_identifier(std::string_view text) {
 }
 
 bool is_calendar_date(int year, int month, int day) {
-  static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month < 1 || month > 12 || day < 1) return false;
-  bool leap = year % 4 == 0;
-  if (year * 10000 + month * 100 + 1 >= 15821015) leap = leap && (year % 100 != 0 || year % 400 == 0);
-  // The days the Gregorian reform left out.
-  if (year == 1582 && month == 10 && day > 4 && day < 15) return false;
-  return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+  return common::is_valid_date(year, month, day) && !common::is_reform_gap(year, month, day);
 }
 
 bool parse_birth_date(std::string_view text, BirthData* birth) {
@@ -348,37 +348,12 @@ std::optional<double> parse_zone_east(std::string_view text) {
 }
 
 std::optional<double> parse_degrees(std::string_view text, char positive, char negative) {
-  if (std::optional<double> plain = decimal_number(text)) return plain;
-  char pos = static_cast<char>(std::tolower(positive));
-  char neg = static_cast<char>(std::tolower(negative));
-  std::string word = lower(text);
-  size_t letter = word.find_first_of(std::string{pos, neg});
-  if (letter == std::string::npos || letter == 0) return std::nullopt;
-  std::string_view degrees, rest;
-  if (letter + 1 == word.size()) {
-    // "122:20W": the letter ends the word.
-    std::string_view body = std::string_view(word).substr(0, letter);
-    size_t colon = body.find(':');
-    degrees = body.substr(0, colon);
-    rest = colon == std::string_view::npos ? "" : body.substr(colon + 1);
-    if (colon != std::string_view::npos && rest.empty()) return std::nullopt;
-  } else {
-    degrees = std::string_view(word).substr(0, letter);
-    rest = std::string_view(word).substr(letter + 1);
-  }
-  std::optional<int> whole = whole_number(degrees, 3);
-  if (!whole) return std::nullopt;
-  double value = *whole;
-  if (!rest.empty()) {
-    std::optional<double> fraction = minutes_and_seconds(rest);
-    if (!fraction) return std::nullopt;
-    value += *fraction;
-  }
-  return word[letter] == pos ? value : -value;
+  auto upper = [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); };
+  return common::parse_compass_degrees(std::string(text), upper(positive), upper(negative));
 }
 
 std::optional<ChartListForm> recognise_chart_list(std::string_view text) {
-  for (std::string_view line : text_lines(text)) {
+  for (std::string_view line : lines_of(text)) {
     if (line.substr(0, 5) == "#A93:" || line.substr(0, 5) == "#a93:") return ChartListForm::kAaf;
     if (line.substr(0, 2) == "#:" || trim(line).empty()) continue;
     if (csv_columns(line)) return ChartListForm::kCsv;
@@ -391,7 +366,7 @@ std::optional<ChartListForm> recognise_chart_list(std::string_view text) {
 ChartList read_csv_chart_list(std::string_view text, const std::string& file) {
   ChartList list;
   list.form = ChartListForm::kCsv;
-  std::vector<std::string_view> lines = text_lines(text);
+  std::vector<std::string_view> lines = lines_of(text);
   size_t header_at = 0;
   while (header_at < lines.size() && trim(lines[header_at]).empty()) ++header_at;
   std::optional<std::map<std::string, size_t>> columns;
@@ -464,7 +439,7 @@ ChartEntry read_astrolog_chart_file(std::string_view text, const std::string& pa
     return chart;
   }
   bool has_chart = false;
-  for (std::string_view line : text_lines(text)) {
+  for (std::string_view line : lines_of(text)) {
     line = trim(line);
     if (line.size() < 3 || (line[0] != '/' && line[0] != '-')) continue;
     std::string_view word = line.substr(1, line.find_first_of(" \t") - 1);
@@ -477,6 +452,39 @@ ChartEntry read_astrolog_chart_file(std::string_view text, const std::string& pa
   if (!has_chart) chart.error = "no chart line (/qb, /qa or /q) in the file";
   if (chart.name.empty()) chart.name = chart.id;
   return chart;
+}
+
+ChartList load_chart_list(const std::string& path, common::FileSystem* fs,
+                          BatchFolders* folders) {
+  if (folders->is_folder(path)) {
+    ChartList list;
+    list.form = ChartListForm::kFolder;
+    for (const std::string& name : folders->chart_file_names(path)) {
+      std::string file = join_path(path, name);
+      std::string text;
+      if (!fs->read_file(file, &text)) {
+        ChartEntry chart;
+        chart.source = file;
+        chart.error = "cannot be read";
+        list.charts.push_back(chart);
+        continue;
+      }
+      list.charts.push_back(read_astrolog_chart_file(text, file, name));
+    }
+    if (list.charts.empty())
+      throw ChartListError("the folder " + path + " holds no chart file (.dat or .as)");
+    return list;
+  }
+  std::string text;
+  if (!fs->read_file(path, &text)) throw ChartListError("cannot read the chart list " + path);
+  std::optional<ChartListForm> form = recognise_chart_list(text);
+  if (!form) {
+    throw ChartListError(path +
+                         ": no chart list: neither the CSV header "
+                         "id;name;date;time;zone;dst;longitude;latitude nor AAF records (#A93:)");
+  }
+  return *form == ChartListForm::kAaf ? read_aaf_chart_list(text, path)
+                                      : read_csv_chart_list(text, path);
 }
 
 }  // namespace vantelorix

@@ -17,7 +17,13 @@
 #include <string_view>
 #include <vector>
 
+namespace common {
+class FileSystem;
+}
+
 namespace vantelorix {
+
+class BatchFolders;
 
 struct BirthData {
   int year = 0;
@@ -94,6 +100,13 @@ ChartList read_aaf_chart_list(std::string_view text, const std::string& file);
 /// without its extension, the name that of its /zi line.
 ChartEntry read_astrolog_chart_file(std::string_view text, const std::string& path,
                                     const std::string& file_name);
+
+/// The chart list at `path`: a folder of Astrolog chart files, or a file
+/// whose form is recognised by its content. Throws ChartListError for a
+/// list that cannot be read at all; a chart file of a folder that cannot be
+/// read is a chart with its reason.
+ChartList load_chart_list(const std::string& path, common::FileSystem* fs,
+                          BatchFolders* folders);
 
 }  // namespace vantelorix
 

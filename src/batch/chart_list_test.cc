@@ -163,6 +163,56 @@ TEST(ChartListTest, AafJulianDayMustAgreeWithTheLocalValues) {
   EXPECT_THROW(read_aaf_chart_list("no records\n", "data.aaf"), ChartListError);
 }
 
+// The #B93 lines as Astrolog 7.80 writes them (-oa), one zone form each.
+TEST(ChartListTest, AafZonesAsAstrologWritesThem) {
+  struct Case {
+    const char* a93;
+    const char* b93;
+    double zone_east;
+  };
+  const Case cases[] = {
+      {"*,Vienna Winter,*,15.1.1980, 8:20,Wien,*", "2444253.805556,48N12,16E22,1E,0", 1},
+      {"*,Sam,*,4.7.1976,10:00,New York,*", "2442964.083333,40N43,74W00,5W,1", -5},
+      {"*,London Summer,*,9.8.1991, 6:05,London,*", "2448477.711806,51N30,0W07,0W,1", 0},
+      {"*,Delhi,*,1.6.1990, 5:30,New Delhi,*", "2448043.500000,28N37,77E13,5:30E,0", 5.5},
+      {"*,Caracas,*,3.3.2010,21:15,Caracas,*", "2455259.572917,10N30,66W55,4:30W,0", -4.5},
+      {"*,St Johns,*,20.7.1985, 3:40,St Johns,*", "2446266.756944,47N34,52W43,3:30W,1", -3.5},
+      {"*,Kathmandu,*,11.11.2001,11:11,Kathmandu,*", "2452224.726389,27N43,85E19,5:45E,0",
+       5.75},
+      {"*,Adelaide Summer,*,26.1.1995,17:50,Adelaide,*", "2449743.805556,34S56,138E36,9:30E,1",
+       9.5},
+      {"*,Chatham Summer,*,24.12.2005,23:45,Waitangi,*",
+       "2453728.916667,43S57,176W33,12:45E,1", 12.75},
+      {"*,Chatham Winter,*,1.7.2003, 0:30,Waitangi,*", "2452820.989583,43S57,176W33,12:45E,0",
+       12.75},
+  };
+  for (const Case& c : cases) {
+    ChartList list = read_aaf_chart_list(
+        "#A93:" + std::string(c.a93) + "\n#B93:" + c.b93 + "\n#: AAF end\n", "z.aaf");
+    ASSERT_EQ(list.charts.size(), 1u) << c.b93;
+    EXPECT_EQ(list.charts[0].error, "") << c.b93;
+    EXPECT_DOUBLE_EQ(list.charts[0].birth.zone_east, c.zone_east) << c.b93;
+  }
+  // Whatever else stands there keeps its line and reason.
+  for (const char* zone : {"5:E", ":30E", "5:3E", "5:300E", "5:30X", "123:00E", "5:30EW"}) {
+    ChartList list = read_aaf_chart_list(
+        std::string("#: comment\n#A93:*,Delhi,*,1.6.1990, 5:30,New Delhi,*\n#B93:*,28N37,77E13,") +
+            zone + ",0\n",
+        "z.aaf");
+    EXPECT_EQ(list.charts[0].line, 2) << zone;
+    EXPECT_EQ(list.charts[0].error,
+              "zone '" + std::string(zone) + "' is not an AAF zone such as 1he00")
+        << zone;
+  }
+  // The Julian day is checked against the zone with minutes.
+  EXPECT_EQ(read_aaf_chart_list("#A93:*,Delhi,*,1.6.1990, 5:30,New Delhi,*\n"
+                                "#B93:2448043.520833,28N37,77E13,5:30E,0\n",
+                                "z.aaf")
+                .charts[0]
+                .error,
+            "Julian day 2448043.520833 does not agree with the date, time and zone");
+}
+
 TEST(ChartListTest, ReadsAnAstrologChartFileOfAFolder) {
   ChartEntry chart = read_astrolog_chart_file(
       "@0102\n/qb Mar 14 1988 7:45am ST -1:00 16E22 48N12\n/zi \"Mira Example\" \"Lindenau\"\n",

@@ -19,10 +19,6 @@ std::string quote_field(std::string_view text);
 /// Without leading and trailing blanks, tabs and carriage returns.
 std::string_view trim(std::string_view text);
 
-/// The lines of a text, without their line ends (LF or CR LF) and without a
-/// UTF-8 byte order mark at the start.
-std::vector<std::string_view> text_lines(std::string_view text);
-
 }  // namespace vantelorix
 
 #endif  // VANTELORIX_BATCH_FIELDS_H_

@@ -9,16 +9,24 @@
 
 namespace vantelorix {
 
-class FileLock {
+/// A lock held while it lives: the seam a batch takes its lock through.
+class HeldLock {
+ public:
+  virtual ~HeldLock() = default;
+  /// False when the lock could not be taken.
+  virtual bool held() const = 0;
+};
+
+class FileLock : public HeldLock {
  public:
   /// Waits until the lock on `path` (created when missing) is held.
   explicit FileLock(const std::string& path);
-  ~FileLock();
+  ~FileLock() override;
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
 
   /// False when the lock file could not be opened or locked.
-  bool held() const { return held_; }
+  bool held() const override { return held_; }
 
  private:
   bool held_ = false;

@@ -6,6 +6,8 @@
 #include <set>
 
 #include "fields.h"
+#include "sha256.h"
+#include "text_lines.h"
 
 namespace vantelorix {
 
@@ -19,7 +21,9 @@ std::string format_manifest_line(const ManifestLine& line) {
 
 std::vector<ManifestLine> parse_manifest(std::string_view text) {
   std::vector<ManifestLine> lines;
-  for (std::string_view raw : text_lines(text)) {
+  common::TextLines text_lines(text);
+  for (common::TextLine next; text_lines.next(&next);) {
+    std::string_view raw = next.text;
     if (raw == kManifestHeader || trim(raw).empty()) continue;
     std::vector<std::string> fields = split_fields(raw, ';');
     if (fields.size() != 8) continue;
@@ -35,6 +39,21 @@ std::vector<ManifestLine> parse_manifest(std::string_view text) {
     lines.push_back(line);
   }
   return lines;
+}
+
+ManifestRecord::ManifestRecord(std::string_view text) {
+  // A key recorded twice counts as its last line says.
+  for (ManifestLine& line : parse_manifest(text)) lines_[line.key()] = line;
+}
+
+bool ManifestRecord::done_and_unchanged(
+    const std::string& id, const std::function<bool(std::string* table)>& read_table,
+    std::string* table) const {
+  auto found = lines_.find(id);
+  if (found == lines_.end() || found->second.status != kStatusDone) return false;
+  std::string text;
+  if (!table) table = &text;
+  return read_table(table) && sha256_hex(*table) == found->second.sha256;
 }
 
 std::string merged_manifest(const std::vector<ManifestLine>& earlier,

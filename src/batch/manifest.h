@@ -10,6 +10,8 @@
 #ifndef VANTELORIX_BATCH_MANIFEST_H_
 #define VANTELORIX_BATCH_MANIFEST_H_
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +43,27 @@ std::string format_manifest_line(const ManifestLine& line);
 
 /// The lines of a manifest; lines that are not manifest lines are dropped.
 std::vector<ManifestLine> parse_manifest(std::string_view text);
+
+/// What an earlier manifest says, by key: the one place that decides
+/// whether a chart's table is done and unchanged since.
+class ManifestRecord {
+ public:
+  /// The text of the manifest; empty when there is none.
+  explicit ManifestRecord(std::string_view text);
+
+  /// True when chart `id` is recorded done and its table file still has
+  /// the recorded checksum. `read_table` gives the table file's text (false
+  /// when it cannot be read); it is called only for a chart recorded done,
+  /// and what it read is left in `table` when that is given.
+  bool done_and_unchanged(const std::string& id,
+                          const std::function<bool(std::string* table)>& read_table,
+                          std::string* table = nullptr) const;
+  /// True when the manifest has a line for `id`, whatever its status.
+  bool records(const std::string& id) const { return lines_.count(id) > 0; }
+
+ private:
+  std::map<std::string, ManifestLine> lines_;
+};
 
 /// The manifest after a run: for each key of the list in its order, the
 /// fresh line or else the earlier one; then the earlier lines of charts not

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "sha256.h"
+
 namespace vantelorix {
 namespace {
 
@@ -54,6 +56,48 @@ TEST(ManifestTest, AFreshLineReplacesTheEarlierAndOthersStay) {
   EXPECT_EQ(lines[0].id, "a");
   EXPECT_EQ(lines[0].sha256, "9");
   EXPECT_EQ(lines[1].id, "old");
+}
+
+TEST(ManifestTest, DoneAndUnchangedOnlyWithTheRecordedChecksum) {
+  const std::string table = "\"Date\";\n1.1.2027;\n";
+  ManifestLine failed = done("failed", sha256_hex(table));
+  failed.status = std::string(kStatusFailed);
+  ManifestRecord record(merged_manifest(
+      {}, {"same", "edited", "failed", "gone"},
+      {done("same", sha256_hex(table)), done("edited", sha256_hex(table)), failed,
+       done("gone", sha256_hex(table))}));
+  struct Case {
+    const char* id;
+    bool readable;
+    std::string text;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"same", true, table, true},
+      {"edited", true, table + "changed\n", false},
+      {"failed", true, table, false},
+      {"gone", false, "", false},
+      {"never", true, table, false},
+  };
+  for (const Case& c : cases) {
+    int reads = 0;
+    std::string read_back;
+    bool result = record.done_and_unchanged(
+        c.id,
+        [&](std::string* text) {
+          ++reads;
+          *text = c.text;
+          return c.readable;
+        },
+        &read_back);
+    EXPECT_EQ(result, c.expected) << c.id;
+    // Only a chart recorded done has its table read.
+    bool recorded_done = std::string(c.id) != "failed" && std::string(c.id) != "never";
+    EXPECT_EQ(reads, recorded_done ? 1 : 0) << c.id;
+    if (result) {
+      EXPECT_EQ(read_back, table) << c.id;
+    }
+  }
 }
 
 }  // namespace

@@ -107,6 +107,22 @@ grep -q '^aaf-00002;"Erika Muster";done;' out-aaf/manifest.csv || fail "aaf: sec
 check_against_single_runs folder short.vxc out-folder folder
 [ ! -e out-folder/charts ] || fail "folder: chart files written though the folder has them"
 
+# AAF as Astrolog 7.80 writes it (-oa), zones with minutes, both signs,
+# zone 0, daylight saving on and off: one list of them all, each table that
+# of vantelorix run on the chart file Astrolog was given.
+aaf_charts="vienna newyork london londonsummer delhi caracas stjohns kathmandu adelaide darwin chatham chathamwinter"
+for chart in $aaf_charts; do cat "$source_dir/tests/batch/astrolog-aaf/$chart.aaf"; done > astrolog.aaf
+"$batch" astrolog.aaf short.vxc out-astrolog-aaf --jobs 2 > astrolog-aaf.out 2>&1 ||
+  fail "astrolog aaf: exit code $?"
+grep -q '^Succeeded: 12, skipped: 0, failed: 0$' astrolog-aaf.out || fail "astrolog aaf: summary"
+record=0
+for chart in $aaf_charts; do
+  record=$((record + 1))
+  id=$(printf 'aaf-%05d' "$record")
+  single_table short.vxc "$source_dir/tests/batch/astrolog-aaf/$chart.as" single.csv
+  cmp -s single.csv "out-astrolog-aaf/$id.csv" || fail "astrolog aaf: $id ($chart) differs from vantelorix's table"
+done
+
 # An outside engine (transit-engine as a program), two processes at once:
 # the same tables as the engine inside.
 sed -e "s#^astrolog_commandline=.*#astrolog_commandline= $build/transit-engine#" short.vxc > outside.vxc
@@ -125,6 +141,16 @@ echo "changed" >> "out csv/ny_1.csv"
 "$batch" list.csv short.vxc "out csv" > changed.out 2>&1 || fail "changed: exit code $?"
 grep -q '^Succeeded: 1, skipped: 3, failed: 0$' changed.out || fail "changed: not recomputed"
 
+# The list renamed, sorted and extended: only the new chart is computed.
+{ head -1 list.csv; echo "new_1;New;1999-12-31;23:59;+01:00;0;10;50"; tail -n +2 list.csv | sort -r; } > renamed.csv
+cp -r "out csv" out-renamed
+"$batch" renamed.csv short.vxc out-renamed > renamed.out 2>&1 || fail "renamed: exit code $?"
+grep -q '^Succeeded: 1, skipped: 4, failed: 0$' renamed.out || fail "renamed: not only the new chart computed"
+grep -q '^@0102  ; chart mira of renamed.csv, line 4$' "out-renamed/charts/mira.dat" ||
+  fail "renamed: chart file not brought up to date"
+single_table short.vxc out-renamed/charts/new_1.dat single.csv
+cmp -s single.csv out-renamed/new_1.csv || fail "renamed: new_1 differs from vantelorix's table"
+
 # 3. Three shards, run at once on one OUTDIR, equal one run.
 for k in 3 1 2; do "$batch" list.csv short.vxc out-shards --shard "$k/3" > "shard$k.out" 2>&1 & done
 wait || true
@@ -142,16 +168,19 @@ for signal in INT TERM; do
   rm -rf out-cut
   "$batch" more.csv long.vxc out-cut --jobs 2 > cut.out 2>&1 &
   pid=$!
-  # Stopped while charts are being computed: after the first table is there.
+  # Stopped while charts are being computed: after the first chart is finished.
   for _ in $(seq 1 200); do
-    compgen -G "out-cut/*.csv" > /dev/null && break
+    compgen -G "out-cut/charts/*.dat" > /dev/null && break
     sleep 0.05
   done
   kill -"$signal" "$pid"
   code=0
   wait "$pid" || code=$?
   case "$signal:$code" in
-    INT:130 | TERM:143) ;;
+    INT:130 | TERM:143)
+      grep -q "^vantelorix-batch: interrupted: the tables finished so far are kept; the same command resumes the batch$" cut.out ||
+        fail "$signal: no word on what was kept"
+      ;;
     *) echo "note: $signal gave exit code $code (the batch may have ended first)" ;;
   esac
   leftovers=$(find out-cut -name '*.tmp-*' | wc -l)
@@ -161,7 +190,16 @@ for signal in INT TERM; do
     [ "$name" = manifest.csv ] && continue
     cmp -s "$table" "out-whole/$name" || fail "$signal: partial table $name"
   done
+  # A table is finished once its chart file is written after it.
+  finished=0
+  for table in out-cut/*.csv; do
+    name=$(basename "$table" .csv)
+    [ "$name" != manifest ] && [ -f "out-cut/charts/$name.dat" ] && finished=$((finished + 1))
+  done
   "$batch" more.csv long.vxc out-cut --jobs 2 > resumed.out 2>&1 || fail "$signal: resumed exit code"
+  # No table finished before the interrupt is computed again.
+  grep -q "^Succeeded: $((12 - finished)), skipped: $finished, failed: 0$" resumed.out ||
+    fail "$signal: finished tables computed again ($finished there): $(tail -1 resumed.out)"
   diff -r -x manifest.csv out-whole out-cut > /dev/null || fail "$signal: resumed OUTDIR differs"
   diff <(stable_manifest out-whole) <(stable_manifest out-cut) > /dev/null ||
     fail "$signal: resumed manifest differs"
@@ -190,6 +228,96 @@ for chart in ["mira", "joerg", "ny_1", "delhi"]:
 assert got == expected, (len(got), len(expected))
 assert len(got) > 10
 PY
+
+# 8. Interrupted while writing the long table: the earlier long table (or
+# none) stays, and no temporary file. The last chart's table is a FIFO that
+# no one writes, so the merge waits there with its temporary file open; the
+# shard run computes nothing and so never opens it before the merge.
+rm -rf out-merge && mkdir out-merge
+cp "out csv"/*.csv out-merge/ && cp -r "out csv/charts" out-merge/
+{ cat list.csv; echo "waits;Waits;2000-01-01;12:00;+01:00;0;10;50"; } > waits.csv
+mkfifo out-merge/waits.csv
+echo "waits;\"Waits\";done;1;1;0000;0.000;\"\"" >> out-merge/manifest.csv
+for signal in INT TERM; do
+  if [ "$signal" = TERM ]; then echo "earlier long table" > out-merge/long.csv; fi
+  before=$(cat out-merge/long.csv 2> /dev/null || echo none)
+  "$batch" waits.csv short.vxc out-merge --shard 2/2 --merge out-merge/long.csv > merge-cut.out 2>&1 &
+  pid=$!
+  for _ in $(seq 1 400); do
+    compgen -G "out-merge/.long.csv.tmp-*" > /dev/null && break
+    sleep 0.05
+  done
+  compgen -G "out-merge/.long.csv.tmp-*" > /dev/null || fail "merge $signal: no temporary long table"
+  kill -"$signal" "$pid"
+  code=0
+  wait "$pid" || code=$?
+  case "$signal:$code" in
+    INT:130 | TERM:143) ;;
+    *) fail "merge $signal: exit code $code" ;;
+  esac
+  [ "$(find out-merge -name '*.tmp-*' | wc -l)" = 0 ] || fail "merge $signal: temporary file left"
+  after=$(cat out-merge/long.csv 2> /dev/null || echo none)
+  [ "$after" = "$before" ] || fail "merge $signal: the earlier long table was not kept"
+  if [ "$before" = none ]; then kept="no long table was written"; else
+    kept="the earlier long table out-merge/long.csv is kept as it was"; fi
+  grep -q "^vantelorix-batch: interrupted: $kept$" merge-cut.out || fail "merge $signal: no word on what was kept"
+done
+
+# 9. Outputs the user protected (read-only, another user's) are not
+# replaced: the run stops before any engine run with exit code 1. Run as an
+# ordinary user: under setpriv when this test runs as root.
+as_user() { "$@"; }
+if [ "$(id -u)" = 0 ]; then
+  if command -v setpriv > /dev/null; then
+    as_user() { setpriv --reuid=65534 --regid=65534 --clear-groups "$@"; }
+  else
+    as_user() { return 77; }
+  fi
+fi
+chmod 711 "$work"
+mkdir protected && chmod 777 protected
+cp list.csv short.vxc protected/
+code=0
+(cd protected && as_user "$batch" list.csv short.vxc out > first.out 2>&1) || code=$?
+if [ "$code" = 77 ]; then
+  echo "note: no setpriv, protected outputs not tested"
+else
+  [ "$code" = 0 ] || fail "protected: first run exit code $code"
+  check_protected() {
+    local what=$1 path=$2 expected_code=${3:-1}
+    rm -f protected/out/ny_1.csv
+    cp "$path" protected.before
+    code=0
+    (cd protected && as_user "$batch" list.csv short.vxc out --merge long.csv > run.out 2> run.err) || code=$?
+    [ "$code" = "$expected_code" ] || fail "protected $what: exit code $code"
+    cmp -s "$path" protected.before || fail "protected $what: replaced"
+    [ ! -e protected/out/ny_1.csv ] || fail "protected $what: a chart was computed"
+    grep -q "^An error occured when I tried to open the Vantelorix output file.$" protected/run.err ||
+      fail "protected $what: message"
+  }
+  # A table to compute again, made read-only.
+  echo "changed" >> protected/out/mira.csv && chmod 444 protected/out/mira.csv
+  check_protected table protected/out/mira.csv
+  chmod 644 protected/out/mira.csv
+  chmod 444 protected/out/manifest.csv
+  check_protected manifest protected/out/manifest.csv
+  chmod 644 protected/out/manifest.csv
+  # Another user's long table.
+  echo "root's long table" > protected/long.csv && chown 0:0 protected/long.csv
+  if [ "$(id -u)" = 0 ]; then check_protected "long table" protected/long.csv; fi
+  # vantelorix's own table, read-only.
+  cp protected/out/charts/mira.dat protected/mira.dat
+  sed -e "s#^input_data=.*#input_data= mira.dat#" -e "s#^vantelorix_output=.*#vantelorix_output= mine.csv#" \
+    short.vxc > protected/single.vxc
+  echo "mine" > protected/mine.csv && chmod 444 protected/mine.csv
+  code=0
+  (cd protected && as_user "$vantelorix" single.vxc > single.out 2>&1) || code=$?
+  [ "$code" = 1 ] || fail "protected vantelorix table: exit code $code"
+  [ "$(cat protected/mine.csv)" = mine ] || fail "protected vantelorix table: replaced"
+  grep -q "^An error occured when I tried to open the Vantelorix output file.$" protected/single.out ||
+    fail "protected vantelorix table: message"
+  [ -z "$(find protected -name '*.tmp-*')" ] || fail "protected: temporary files left"
+fi
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures failures"

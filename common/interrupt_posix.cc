@@ -1,20 +1,18 @@
 #include "interrupt.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <vector>
 
 #include <time.h>
 #include <unistd.h>
 
-namespace vantelorix {
+namespace common {
 
 namespace {
 
-// Set up before the handlers can run and only read by them.
-std::vector<char> g_cleanup_path(1, '\0');
 constexpr int kMaxChildren = 256;
 std::atomic<pid_t> g_children[kMaxChildren];
 
@@ -28,6 +26,8 @@ std::atomic<int> g_slot_state[kCleanupSlots];
 char g_slot_path[kCleanupSlots][kMaxCleanupPath];
 char g_cleanup_folder[kMaxCleanupPath];
 std::atomic<bool> g_has_cleanup_folder{false};
+char g_message[kMaxCleanupPath];
+std::atomic<size_t> g_message_size{0};
 // Threads between making a temporary file and claiming its slot, and
 // whether the handler has begun: from then on no thread makes another.
 std::atomic<int> g_registering{0};
@@ -41,7 +41,6 @@ extern "C" void on_interrupt(int sig) {
     struct timespec millisecond = {0, 1000000};
     nanosleep(&millisecond, nullptr);
   }
-  if (g_cleanup_path[0] != '\0') unlink(g_cleanup_path.data());
   // A thread still computing may write its listing again after it was
   // removed; the folder is tried a few times.
   for (int attempt = 0; attempt < 5; ++attempt) {
@@ -56,6 +55,10 @@ extern "C" void on_interrupt(int sig) {
     pid_t pid = child.load();
     if (pid > 0) kill(pid, SIGTERM);
   }
+  size_t size = g_message_size.load();
+  if (size > 0 && write(STDERR_FILENO, g_message, size) < 0) {
+    // Nothing more can be done for the message in a signal handler.
+  }
   _exit(128 + sig);
 }
 
@@ -66,6 +69,14 @@ sigset_t interrupt_signal_set() {
   sigemptyset(&set);
   for (int sig : kInterruptSignals) sigaddset(&set, sig);
   return set;
+}
+
+void set_interrupt_message(const std::string& text) {
+  // The handler never sees half a message: none while it is written.
+  g_message_size.store(0);
+  size_t size = std::min(text.size(), kMaxCleanupPath);
+  memcpy(g_message, text.data(), size);
+  g_message_size.store(size);
 }
 
 void install_interrupt_handlers() {
@@ -82,14 +93,6 @@ InterruptsHeld::InterruptsHeld() {
 }
 
 InterruptsHeld::~InterruptsHeld() { sigprocmask(SIG_SETMASK, &old_mask_, nullptr); }
-
-void set_interrupt_cleanup_path(const std::string& path) {
-  // The handler must never see half of the path.
-  InterruptsHeld held;
-  std::vector<char> copy(path.begin(), path.end());
-  copy.push_back('\0');
-  g_cleanup_path.swap(copy);
-}
 
 int claim_interrupt_cleanup_slot(const std::string& path) {
   if (path.empty() || path.size() >= kMaxCleanupPath) return -1;
@@ -138,4 +141,4 @@ void untrack_child(pid_t pid) {
   }
 }
 
-}  // namespace vantelorix
+}  // namespace common

@@ -10,8 +10,8 @@
 // console events, each run is kept in a job object of its own, which ends
 // it together with any process it started, and the exit codes are those
 // of SIGINT and SIGTERM on Linux.
-#ifndef VANTELORIX_INTERRUPT_H_
-#define VANTELORIX_INTERRUPT_H_
+#ifndef VANTELORIX_COMMON_INTERRUPT_H_
+#define VANTELORIX_COMMON_INTERRUPT_H_
 
 #include <string>
 
@@ -20,7 +20,7 @@
 #include <sys/types.h>
 #endif
 
-namespace vantelorix {
+namespace common {
 
 #ifndef _WIN32
 /// The signals that interrupt a run.
@@ -29,6 +29,10 @@ inline constexpr int kInterruptSignals[] = {SIGINT, SIGTERM, SIGHUP};
 /// The interrupting signals as a set, for masks.
 sigset_t interrupt_signal_set();
 #endif
+
+/// The line written on standard error when interrupted, saying what was
+/// kept (the earlier table, the tables finished so far); empty for none.
+void set_interrupt_message(const std::string& text);
 
 /// Holds the interrupting signals back while it lives, so that a step and
 /// its cleanup record happen together or not at all.
@@ -47,11 +51,10 @@ class InterruptsHeld {
 
 /// Installs the handlers for the interrupting signals.
 void install_interrupt_handlers();
-/// The temporary table to remove when interrupted; empty for none.
-void set_interrupt_cleanup_path(const std::string& path);
-/// Tables written at once on several threads: each temporary table gets a
-/// slot of its own. Returns the slot, or -1 when every slot is taken (or
-/// the path is too long to keep), in which case it is not removed.
+/// A temporary file to remove when interrupted (see guarded_output.h): each
+/// gets a slot of its own, so that several threads may write at once.
+/// Returns the slot, or -1 when every slot is taken (or the path is too
+/// long to keep), in which case it is not removed.
 int claim_interrupt_cleanup_slot(const std::string& path);
 void release_interrupt_cleanup_slot(int slot);
 /// A folder to remove, once empty, when interrupted (after the files of the
@@ -78,6 +81,6 @@ using ChildHandle = pid_t;
 void track_child(ChildHandle child);
 void untrack_child(ChildHandle child);
 
-}  // namespace vantelorix
+}  // namespace common
 
-#endif  // VANTELORIX_INTERRUPT_H_
+#endif  // VANTELORIX_COMMON_INTERRUPT_H_
