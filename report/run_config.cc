@@ -41,6 +41,8 @@ std::uint32_t* mask_of(RunConfig* config, ConfigSetting setting) {
   switch (setting) {
     case ConfigSetting::kNatalPoint: return &config->nplanets;
     case ConfigSetting::kTransitingBody: return &config->tplanets;
+    case ConfigSetting::kProgressedBody: return &config->pplanets;
+    case ConfigSetting::kDirectedBody: return &config->dplanets;
     default: return &config->aspects;
   }
 }
