@@ -72,6 +72,7 @@ class ChartTable {
   void write();
 
  private:
+  void keep_clocks_with_columns();
   void run_pass(int mode);
   void finish_run();
   void finish_day(int mode);
@@ -98,12 +99,28 @@ void ChartTable::write() {
     run_pass(kPreScanMode);
     conclude_pre_scan(table_.relevant, env_.console);
   }
+  if (table_.smart_mode) keep_clocks_with_columns();
   if (env_.pass_started) env_.pass_started(kRowMode);
   row_.clear();
   write_header_line(table_, &row_);
   output_.file->write(row_);
   run_pass(kRowMode);
   close_table();
+}
+
+// A clock none of whose combinations became a column needs no run in the
+// table pass. (A table of transits alone always has a column by then: the
+// pre-scan stops a run that found none.)
+void ChartTable::keep_clocks_with_columns() {
+  std::vector<common::Clock> kept;
+  for (common::Clock clock : clocks_) {
+    bool used = false;
+    for (const common::Combination& c : table_.combinations) {
+      used = used || (c.clock == clock && table_.has_column(c));
+    }
+    if (used) kept.push_back(clock);
+  }
+  clocks_ = kept;
 }
 
 // The pool keeps the runs going, each clock's run of a day after the other;
