@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "chart_values.h"
+#include "column_title.h"
+#include "table_text.h"
 #include "transit_events.h"
 
 namespace {
@@ -50,38 +52,30 @@ std::vector<WantedTransit> every_combination() {
   return wanted;
 }
 
-std::vector<std::string> split(const std::string& text, char separator) {
-  std::vector<std::string> parts(1);
-  for (char c : text) {
-    if (c == separator) parts.emplace_back();
-    else parts.back() += c;
-  }
-  return parts;
-}
-
-// Column titles such as "tSun Con nMoo", the first date and the last.
+// Column titles such as "tSun Con nMoo", from 0:00 of the first date to
+// 0:00 of the day after the last, read as the report reads a table.
 bool read_table(const std::string& path, std::vector<WantedTransit>* wanted, EventSpan* span) {
-  std::ifstream table(path);
-  std::string header, line, first, last;
-  if (!std::getline(table, header)) return false;
-  for (const std::string& cell : split(header, ';')) {
-    if (cell.size() != 15 || cell[0] != '"') continue;
-    wanted->push_back({cell.substr(2, 3), cell.substr(6, 3), cell.substr(11, 3)});
+  std::optional<std::string> text = read_file(path);
+  if (!text) return false;
+  common::ParseError error;
+  std::optional<common::Table> table = common::parse_table(*text, &error);
+  if (!table || table->rows() == 0) return false;
+  for (const std::string& title : table->titles) {
+    std::optional<common::Combination> c = common::parse_column_title(title);
+    if (!c) continue;
+    wanted->push_back({common::kBodies[c->tp].code, common::kAspects[c->asp].code,
+                       common::kBodies[c->np].code, c->clock});
   }
-  while (std::getline(table, line)) {
-    if (line.empty()) continue;
-    std::string date = split(line, ';')[0];
-    if (first.empty()) first = date;
-    last = date;
-  }
-  std::vector<std::string> a = split(first, '.'), b = split(last, '.');
-  if (a.size() != 3 || b.size() != 3) return false;
-  int day = std::stoi(b[0]) + 1, month = std::stoi(b[1]), year = std::stoi(b[2]);
+  const common::Date& first = table->dates.front();
+  const common::Date& last = table->dates.back();
+  int day = static_cast<int>(last.day) + 1, month = static_cast<int>(last.month),
+      year = static_cast<int>(last.year);
   if (day > transit_engine::days_in_month(year, month)) {
     day = 1;
     if (++month > 12) month = 1, ++year;
   }
-  *span = {std::stoi(a[1]), std::stoi(a[0]), std::stoi(a[2]), month, day, year};
+  *span = {static_cast<int>(first.month), static_cast<int>(first.day),
+           static_cast<int>(first.year), month, day, year};
   return true;
 }
 

@@ -1,9 +1,10 @@
 // The calendar date of a table row and its text, "d.m.yyyy" without leading
 // zeros (3.1.2000), shared by every program that writes or reads a table.
 //
-// The tool has one leap rule, kept from its history on purpose: every year
-// divisible by four is a leap year, 1900 and 2100 included. Whatever reads a
-// table must follow the same rule, or it refuses days the table holds.
+// Tables are read with a lenient leap rule: every year divisible by four is
+// a leap year, 1900 and 2100 included, because tables written by earlier
+// versions hold such days. The date walk samples only the days Astrolog
+// accepts (src/calendar.h), a subset of these.
 #ifndef VANTELORIX_COMMON_TABLE_DATE_H_
 #define VANTELORIX_COMMON_TABLE_DATE_H_
 

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "date_cell.h"
 #include "table_date.h"
 
 namespace common {
@@ -57,13 +58,23 @@ struct Table {
 struct ParseError {
   size_t line = 0;  // 1-based line of the file
   std::string message;
+  // The layout is the table's, but a spreadsheet cut its years to two digits
+  // and they cannot be placed in one century.
+  bool two_digit_years = false;
 };
 
 // Reads what the writing functions above write. A table that a spreadsheet
-// saved back reads the same: titles with or without double quotes, lines
-// with or without the ';' after the last field. Lines end in LF or CR LF; a
-// leading UTF-8 byte order mark and blank lines at the very end are
+// saved back reads the same: any cell with or without double quotes, lines
+// with or without the ';' after the last field, fields parted by ',' where
+// the header is (as Excel saves CSV in English), powers with a decimal
+// point, dates in the forms of common/date_cell.h. Lines end in LF or CR LF;
+// a leading UTF-8 byte order mark and blank lines at the very end are
 // tolerated. Dates must increase from row to row.
+//
+// A year of two digits is read within `years`; without it such a table is
+// refused (two_digit_years in the error).
+std::optional<Table> parse_table(std::string_view text, const TwoDigitYears* years,
+                                 ParseError* error);
 std::optional<Table> parse_table(std::string_view text, ParseError* error);
 
 }  // namespace common

@@ -124,6 +124,66 @@ TEST(TableTest, ReadsATableThatASpreadsheetSavedBack) {
   EXPECT_EQ(must_parse("Date\n3.1.2000\n").rows(), 1u) << "no columns, no ';' at all";
 }
 
+// How LibreOffice Calc and Excel save the table back in other locales (each
+// saved by the real program): every cell may be quoted, fields may be parted
+// by ',', powers may have a decimal point, dates are in the locale's form.
+TEST(TableTest, ReadsWhatSpreadsheetsSaveInTheirLocales) {
+  Table expected = must_parse(
+      "Date;\"tSun Con nMoo\";\"tMer Con nMoo\";\n30.12.1999;7,50;-0,50;\n"
+      "31.12.1999;1234567,50;0,00;\n1.1.2000;0,00;12,25;\n");
+  struct Case {
+    const char* writer;
+    const char* text;
+  } cases[] = {
+      {"Calc de-DE, not as shown",
+       "Date;tSun Con nMoo;tMer Con nMoo\n30.12.1999;7,5;-0,5\n31.12.1999;1234567,5;0\n"
+       "01.01.2000;0;12,25\n"},
+      {"Calc en-US, nothing read as a date or number, every text quoted",
+       "\"Date\";\"tSun Con nMoo\";\"tMer Con nMoo\"\n\"30.12.1999\";\"7,50\";\"-0,50\"\n"
+       "\"31.12.1999\";\"1234567,50\";\"0,00\"\n\"1.1.2000\";\"0,00\";\"12,25\"\n"},
+      {"Calc en-US, dates and numbers read as German, not as shown",
+       "Date;tSun Con nMoo;tMer Con nMoo\n12/30/1999;7.5;-0.5\n12/31/1999;1234567.5;0\n"
+       "01/01/2000;0;12.25\n"},
+      {"Excel en-US, CSV with commas",
+       "Date,tSun Con nMoo,tMer Con nMoo\r\n12/30/1999,7.5,-0.5\r\n12/31/1999,1234567.5,0\r\n"
+       "1/1/2000,0,12.25\r\n"},
+      {"en-GB, day first",
+       "Date;tSun Con nMoo;tMer Con nMoo\n30/12/1999;7.5;-0.5\n31/12/1999;1234567.5;0\n"
+       "01/01/2000;0;12.25\n"},
+      {"ISO", "\"Date\";\"tSun Con nMoo\";\"tMer Con nMoo\"\n1999-12-30;7,5;-0,5\n"
+              "1999-12-31;1234567,5;0\n2000-01-01;0;12,25\n"},
+  };
+  for (const Case& c : cases) {
+    Table t = must_parse(c.text);
+    EXPECT_EQ(t.titles, expected.titles) << c.writer;
+    EXPECT_EQ(t.dates, expected.dates) << c.writer;
+    EXPECT_EQ(t.powers, expected.powers) << c.writer;
+  }
+}
+
+// Calc shows years with two digits by default: such a table is read within
+// the dates it was made for, or refused as one whose century is unknown.
+TEST(TableTest, TwoDigitYearsNeedTheTablesDates) {
+  const char* text = "\"Date\";\"tSun Con nMoo\"\n31.12.99;7,5\n01.01.00;8\n";
+  const TwoDigitYears years{{31, 12, 1999}, {1, 1, 2000}, "the dates of run.vxc"};
+  ParseError error;
+  std::optional<Table> t = parse_table(text, &years, &error);
+  ASSERT_TRUE(t.has_value()) << error.message;
+  EXPECT_EQ(t->dates, (std::vector<Date>{{31, 12, 1999}, {1, 1, 2000}}));
+
+  EXPECT_FALSE(parse_table(text, &error).has_value());
+  EXPECT_EQ(error.line, 2u);
+  EXPECT_TRUE(error.two_digit_years);
+
+  const TwoDigitYears later{{1, 1, 2099}, {31, 12, 2099}, "the dates of run.vxc"};
+  EXPECT_FALSE(parse_table(text, &later, &error).has_value());
+  EXPECT_EQ(error.line, 3u);
+  EXPECT_EQ(error.message,
+            "the date \"01.01.00\" has a two-digit year, and in no century does it lie "
+            "within the dates of run.vxc; save the dates with four-digit years");
+  EXPECT_TRUE(error.two_digit_years);
+}
+
 TEST(TableTest, ReadsTheLeapDayOfACenturyYear) {
   // Every fourth year is a leap year in the tables vantelorix writes.
   Table t = must_parse(
@@ -156,7 +216,11 @@ TEST(TableTest, MalformedInputNamesTheLineAndWhatWasExpected) {
       {"Date;tSun \"Con\" nMoo;\n", 1, "expected column 1 as a title, in double quotes or without, followed by ';', found \"tSun \"Con\" nMoo;\""},
       {"Date;\"a\";\"\";\n", 1, "expected column 2 to have a title, found \"\""},
       {header + "3.1.2000;7,50;0,00;\n3.13.2000;1,00;0,00;\n", 3, "expected a date as d.m.yyyy followed by ';', found \"3.13.2000\""},
-      {header + "3.1.2000;7.50;0,00;\n", 2, "expected a power like 7,50 or -0,50 in cell 1 (\"tSun Con nMoo\"), found \"7.50\""},
+      {header + "3.1.2000;7.5.0;0,00;\n", 2, "expected a power like 7,50 or -0,50 in cell 1 (\"tSun Con nMoo\"), found \"7.5.0\""},
+      {header + "3.1.2000;1.234,50;0,00;\n", 2, "expected a power like 7,50 or -0,50 in cell 1 (\"tSun Con nMoo\"), found \"1.234,50\""},
+      {header + "3.1.2000;7,50;0,00;\n01.01.27;1,00;0,00;\n", 3, "expected a date with a four-digit year, found \"01.01.27\": a two-digit year could be in any century; save the dates with four-digit years"},
+      {header + "01/02/2027;7,50;0,00;\n", 2, "cannot tell the day from the month in \"01/02/2027\": the dates read as well day first as month first; save them as d.m.yyyy or yyyy-mm-dd"},
+      {header + "31.12.2026;7,50;0,00;\n01/02/2027;7,50;0,00;\n", 3, "cannot tell the day from the month in \"01/02/2027\": the dates read as well day first as month first; save them as d.m.yyyy or yyyy-mm-dd"},
       {header + "3.1.2000;7,50;\n", 2, "expected 2 cells after the date, as in the header, found 1"},
       {header + "3.1.2000;7,50;0,00;1,00;\n", 2, "expected 2 cells after the date, as in the header, found more, from \"1,00;\""},
       {header + "3.1.2000;7,50;0,00;\n3.1.2000;7,50;0,00;\n", 3, "expected a date after 3.1.2000 (rows are in date order), found 3.1.2000"},

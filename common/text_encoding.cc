@@ -105,6 +105,12 @@ std::string windows1252_to_utf8(std::string_view text) {
   return out;
 }
 
+std::string encoding_warning(const std::string& path, const DecodedText& decoded) {
+  if (decoded.encoding != TextEncoding::kWindows1252) return "";
+  return path + ":" + std::to_string(decoded.first_foreign_line) +
+         ": this line is not UTF-8, so the file was read as Windows-1252";
+}
+
 DecodedText decode_text_file(std::string_view bytes) {
   DecodedText decoded;
   if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE') {

@@ -27,6 +27,11 @@ struct DecodedText {
 /// The file's bytes as UTF-8 text.
 DecodedText decode_text_file(std::string_view bytes);
 
+/// The warning for a file read as Windows-1252, without the program's name:
+/// "PATH:LINE: ..." names the first line that is not UTF-8. Empty
+/// for any other encoding: those files are read as their authors meant.
+std::string encoding_warning(const std::string& path, const DecodedText& decoded);
+
 /// True when `text` is well-formed UTF-8 (no overlong forms, no surrogates).
 bool is_utf8(std::string_view text);
 

@@ -54,7 +54,9 @@ std::optional<double> parse_sexagesimal(const std::vector<std::string>& parts) {
   return value;
 }
 
-// Hours with an optional leading sign, as used for zones and DST.
+// Hours with an optional leading sign, as used for zones and DST. Astrolog
+// takes the sign from the whole hours, which a zero hour does not keep: it
+// reads "-0:35" as 0:35 west, the local mean time of many an old chart.
 std::optional<double> parse_signed_hours(const std::string& text) {
   if (text.empty()) return std::nullopt;
   double sign = 1;
@@ -63,8 +65,10 @@ std::optional<double> parse_signed_hours(const std::string& text) {
     if (rest[0] == '-') sign = -1;
     rest = rest.substr(1);
   }
-  std::optional<double> hours = parse_sexagesimal(split(rest, ':'));
+  std::vector<std::string> parts = split(rest, ':');
+  std::optional<double> hours = parse_sexagesimal(parts);
   if (!hours || *hours > 24) return std::nullopt;
+  if (parts.size() > 1 && parse_unsigned(parts[0]) == 0.0) sign = 1;
   return sign * *hours;
 }
 

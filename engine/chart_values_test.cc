@@ -38,7 +38,9 @@ TEST(ChartValues, Time) {
 TEST(ChartValues, Zone) {
   check("parse_zone", parse_zone,
         {{"+8:00", 8}, {"8", 8}, {"-10", -10}, {"5:30", 5.5}, {"-5.5", -5.5},
-         {"-0:30", -0.5}, {"25", std::nullopt}, {"8:75", std::nullopt},
+         // As Astrolog 7.80 reads it: the sign goes with the zero hour.
+         {"-0:30", 0.5}, {"-0:30:15", 0.5 + 15 / 3600.0}, {"-1:30", -1.5},
+         {"25", std::nullopt}, {"8:75", std::nullopt},
          {"PST", std::nullopt}, {"", std::nullopt}, {"+", std::nullopt},
          {"8:00W", 8}, {"5E", -5}, {"5:30E", -5.5}, {"5E30", -5.5}, {"25W", std::nullopt}});
 }

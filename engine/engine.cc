@@ -22,9 +22,21 @@ void read_startup_file(EngineContext& context, RunRequest* request,
   }
 }
 
-ChartPositions place_chart(const Ephemeris& ephemeris, const ChartRequest& request) {
-  return ephemeris.chart(request.jd_ut, request.longitude_west, request.latitude,
-                         request.rules, request.wanted);
+PlacedChart place_chart(const Ephemeris& ephemeris, const ChartRequest& request) {
+  PlacedChart placed;
+  placed.positions = ephemeris.chart(request.jd_ut, request.longitude_west, request.latitude,
+                                     request.rules, request.wanted, &placed.missing);
+  return placed;
+}
+
+// Hands on the message of an object not placed, or, for a caller that takes
+// none, fails as the ephemeris does.
+const ChartPositions& delivered(const PlacedChart& placed, std::string* missing) {
+  if (!placed.missing.empty()) {
+    if (!missing) throw EphemerisError("ephemeris: " + placed.missing);
+    if (missing->empty()) *missing = placed.missing;
+  }
+  return placed.positions;
 }
 
 // The listing of -Tp: the natal chart is placed once with every object either
@@ -79,12 +91,15 @@ void EngineContext::keep_transit_moments() {
   if (!moments_) moments_ = std::make_unique<MomentCache>();
 }
 
-const ChartPositions& EngineContext::transit_positions(const ChartRequest& request) {
+const ChartPositions& EngineContext::transit_positions(const ChartRequest& request,
+                                                       std::string* missing) {
   if (!moments_) {
     transit_ = place_chart(ephemeris(), request);
-    return transit_;
+    return delivered(transit_, missing);
   }
-  return moments_->positions(request, [&] { return place_chart(ephemeris(), request); });
+  return delivered(
+      moments_->positions(request, [&] { return place_chart(ephemeris(), request); }),
+      missing);
 }
 
 const Ephemeris& EngineContext::ephemeris() {
@@ -92,14 +107,15 @@ const Ephemeris& EngineContext::ephemeris() {
   return *ephemeris_;
 }
 
-const ChartPositions& EngineContext::natal_positions(const ChartRequest& request) {
+const ChartPositions& EngineContext::natal_positions(const ChartRequest& request,
+                                                     std::string* missing) {
   if (!natal_request_ || !(*natal_request_ == request)) {
     // Forgotten first, so that a failure leaves nothing half placed behind.
     natal_request_.reset();
     natal_ = place_chart(ephemeris(), request);
     natal_request_ = request;
   }
-  return natal_;
+  return delivered(natal_, missing);
 }
 
 bool operator==(const ChartRequest& a, const ChartRequest& b) {
@@ -118,10 +134,14 @@ EngineResult run_engine(const std::vector<std::string>& args, EngineContext& con
       return result;
     }
     const Settings& settings = request.settings;
+    // As Astrolog: the natal chart is placed first, and only the first
+    // object that could not be placed is reported.
     const ChartPositions& natal = context.natal_positions(
-        chart_request(*request.natal, settings, settings.objects.natal_hidden));
+        chart_request(*request.natal, settings, settings.objects.natal_hidden),
+        &result.ephemeris_message);
     const ChartPositions& moving = context.transit_positions(
-        chart_request(*request.transit, settings, settings.objects.transit_hidden));
+        chart_request(*request.transit, settings, settings.objects.transit_hidden),
+        &result.ephemeris_message);
     result.listing = format_listing(request, find_transits(moving, natal, settings),
                                     moving, natal);
     result.output_path = request.output_path;
@@ -129,6 +149,7 @@ EngineResult run_engine(const std::vector<std::string>& args, EngineContext& con
     result.exit_code = 1;
     result.error = error.what();
     result.listing.clear();
+    result.ephemeris_message.clear();
   }
   return result;
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "chart_request.h"
 #include "ephemeris.h"
 #include "switch_file_cache.h"
 #include "switches.h"
@@ -25,19 +26,11 @@ struct EngineResult {
   std::string error;        // on failure, the message without a newline
   // Problems that do not stop the run, such as an error in astrolog.as.
   std::vector<std::string> warnings;
+  // The ephemeris's message for the first listed object it could not place
+  // (the run goes on with that object at 0 degrees); Astrolog writes it to
+  // standard error as it stands, without its name.
+  std::string ephemeris_message;
 };
-
-/// A chart to place: the moment, the place (longitude west positive) and
-/// what decides the positions.
-struct ChartRequest {
-  double jd_ut = 0;
-  double longitude_west = 0;
-  double latitude = 0;
-  PositionRules rules;
-  std::array<bool, object::kLastCusp + 1> wanted{};
-};
-
-bool operator==(const ChartRequest& a, const ChartRequest& b);
 
 class MomentCache;
 
@@ -64,10 +57,15 @@ class EngineContext {
   /// Opened on first use and kept open.
   const Ephemeris& ephemeris();
   /// The positions of a natal chart; placed again only for another request.
-  const ChartPositions& natal_positions(const ChartRequest& request);
+  /// An object the ephemeris cannot place throws EphemerisError, or, given
+  /// `missing`, stays at 0 degrees with the message in an empty `*missing`.
+  const ChartPositions& natal_positions(const ChartRequest& request,
+                                        std::string* missing = nullptr);
   /// The positions of a transit moment: placed for each request, or once
-  /// per moment (up to a bound) after keep_transit_moments().
-  const ChartPositions& transit_positions(const ChartRequest& request);
+  /// per moment (up to a bound) after keep_transit_moments(). `missing` as
+  /// for natal_positions.
+  const ChartPositions& transit_positions(const ChartRequest& request,
+                                          std::string* missing = nullptr);
   /// For a caller that computes the same moments for many natal charts.
   void keep_transit_moments();
 
@@ -76,8 +74,8 @@ class EngineContext {
   std::vector<std::string> startup_folders_;
   std::unique_ptr<Ephemeris> ephemeris_;
   std::optional<ChartRequest> natal_request_;
-  ChartPositions natal_;
-  ChartPositions transit_;
+  PlacedChart natal_;
+  PlacedChart transit_;
   std::unique_ptr<MomentCache> moments_;
 };
 

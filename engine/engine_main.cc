@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "console_setup.h"
 #include "engine.h"
 #include "engine_program.h"
 #include "ephemeris.h"
@@ -40,6 +41,8 @@ void print_usage() {
 
 int main(int argc, char** argv) {
   using namespace transit_engine;
+  // Messages name files by their UTF-8 paths.
+  common::set_up_console();
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() == 1 && args[0] == "--version") {
     print_version();
@@ -50,5 +53,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   std::unique_ptr<EngineContext> context = program_context(running_program_folder());
-  return deliver_result(run_engine(args, *context), stderr);
+  int code = deliver_result(run_engine(args, *context), stderr);
+  // Its messages stand before the listing, also where both streams are
+  // buffered (a Windows console).
+  std::fflush(stderr);
+  return code;
 }

@@ -40,6 +40,8 @@ std::unique_ptr<EngineContext> program_context(const std::string& program_folder
 int deliver_result(const EngineResult& result, std::FILE* messages) {
   for (const std::string& warning : result.warnings)
     std::fprintf(messages, "transit-engine: %s\n", warning.c_str());
+  if (!result.ephemeris_message.empty())
+    std::fprintf(messages, "%s\n", result.ephemeris_message.c_str());
   if (result.exit_code != 0) {
     std::fprintf(messages, "transit-engine: %s\n", result.error.c_str());
     return result.exit_code;

@@ -222,6 +222,8 @@ std::map<std::string, std::string>& files() {
 -YQ 0         ; a switch transit-engine does not know: passed over in files
 )TXT"},
       {"zone.dat", "@0102\n-z -1:00\n"},
+      {"low-latitude.dat",
+       "@0102\n/qb May 3 1990 12:00pm ST 0:00 10E00 10N00\n/zi \"Low Latitude\" \"Near the Equator\"\n"},
       {"no-header.dat", "-A 5\n"},
       {"unknown.dat", "@0102\n-A 5\n-O 1\n-A 3\n"},
       {"few.dat", "@0102\n-Ao 1\n7\n"},
@@ -255,6 +257,82 @@ TEST(RunEngine, ReproducesAstrologsDemoListing) {
   ASSERT_EQ(result.exit_code, 0) << result.error;
   EXPECT_EQ(result.listing, kDemoListing);
   EXPECT_EQ(result.output_path, "listing.txt");
+}
+
+// Near the equator the Vertex can go backwards, and Astrolog marks it so
+// (real 7.80 output, pasted):
+//   astrolog -i low-latitude.dat -i settings.dat -T 3 7 2027 -R _Y8
+const char* const kRetrogradeVertex = R"TXT(Astrolog 7.80 chart for Low Latitude
+Thu May  3, 1990 12:00pm (ST Zone 0W) Near the Equator  10:00E 10:00N
+
+Transits at: Sun Mar  7, 2027 12:00am (ST Zone 8W)
+  1: trans  Uranus (Gem) Squ natal (Vir) Moon       - pos 0:28' - power: 188.09
+  2: trans Jupiter [Leo] Con natal (Leo) Ascendant  - pos 2:17' - power: 100.80
+  3: trans   Pluto (Aqu) Squ natal (Tau) Sun        - pos 6:28' - power: 57.37
+  4: trans  Saturn (Ari) Squ natal [Cap] Neptune    - neg 0:41' - power: 50.45
+  5: trans    Mars [Leo] Con natal (Leo) Ascendant  - pos 3:38' - power: 48.03
+  6: trans    Mars [Leo] Squ natal (Tau) Midheaven  - pos 1:27' - power: 47.47
+  7: trans Neptune (Ari) Con natal (Pis) Venus      - pos 4:09' - power: 45.59
+  8: trans Jupiter [Leo] Squ natal (Tau) Sun        - pos 6:14' - power: 39.44
+  9: trans Neptune (Ari) Squ natal (Can) Jupiter    - pos 3:56' - power: 39.28
+ 10: trans  Saturn (Ari) Squ natal (Can) Chiron     - neg 1:28' - power: 33.13
+ 11: trans Jupiter [Leo] Squ natal (Tau) Midheaven  - neg 4:28' - power: 32.50
+ 12: trans Jupiter [Leo] Squ natal [Sco] Pluto      - neg 2:32' - power: 30.58
+ 13: trans Mercury (Aqu) Opp natal (Leo) Ascendant  - neg 0:19' - power: 30.53
+ 14: trans  Saturn (Ari) Con natal (Ari) Vesta      - pos 2:27' - power: 28.42
+ 15: trans  Uranus (Gem) Sex natal (Pis) Venus      - pos 2:44' - power: 27.14
+ 16: trans Jupiter [Leo] Squ natal [Sco] Juno       - neg 0:42' - power: 26.96
+ 17: trans Jupiter [Leo] Con natal (Leo) East Point - pos 0:20' - power: 24.81
+ 18: trans     Sun (Pis) Sex natal (Tau) Sun        - neg 3:43' - power: 21.08
+ 19: trans  Saturn (Ari) Squ natal [Cap] Uranus     - pos 4:22' - power: 21.01
+ 20: trans  Saturn (Ari) Squ natal (Can) Ceres      - neg 3:09' - power: 19.17
+ 21: trans Mercury (Aqu) Squ natal (Tau) Midheaven  - pos 1:51' - power: 17.64
+ 22: trans Jupiter [Leo] Squ natal (Tau) Pallas     - neg 2:54' - power: 17.54
+ 23: trans   Venus (Aqu) Squ natal (Tau) Sun        - pos 5:35' - power: 16.30
+ 24: trans North N [Aqu] Squ natal (Sco) Lilith     - neg 0:44' - power: 15.00
+ 25: trans North N [Aqu] Squ natal [Sco] Juno       - pos 1:03' - power: 14.25
+ 26: trans Jupiter [Leo] Squ natal [Tau] Mercury    - pos 5:27' - power: 13.21
+ 27: trans Jupiter [Leo] Tri natal (Ari) Vesta      - pos 2:47' - power: 12.05
+ 28: trans     Sun (Pis) Tri natal [Sco] Pluto      - pos 0:00' - power: 11.98
+ 29: trans    Mars [Leo] Squ natal (Tau) Pallas     - pos 3:01' - power: 11.35
+ 30: trans  Saturn (Ari) Tri natal (Sag) Fortune    - pos 2:47' - power: 11.25
+ 31: trans Jupiter [Leo] Squ natal (Sco) Lilith     - pos 1:05' - power: 10.91
+ 32: trans Neptune (Ari) Squ natal [Cap] Uranus     - neg 6:00' - power: 10.23
+ 33: trans Jupiter [Leo] Tri natal [Ari] Vertex     - neg 3:06' - power:  8.69
+ 34: trans     Sun (Pis) Sex natal [Cap] Neptune    - pos 2:01' - power:  7.96
+ 35: trans    Mars [Leo] Con natal (Vir) Moon       - pos 7:29' - power:  7.85
+ 36: trans     Sun (Pis) Sex natal [Tau] Mercury    - neg 2:55' - power:  7.67
+ 37: trans Mercury (Aqu) Squ natal (Tau) Pallas     - pos 0:17' - power:  7.67
+ 38: trans    Mars [Leo] Tri natal [Ari] Vertex     - pos 2:49' - power:  6.34
+ 39: trans  Saturn (Ari) Squ natal (Can) Jupiter    - neg 6:26' - power:  5.66
+ 40: trans     Sun (Pis) Tri natal [Sco] Juno       - neg 1:49' - power:  5.55
+ 41: trans Mercury (Aqu) Sex natal [Ari] Vertex     - pos 0:29' - power:  4.33
+ 42: trans Mercury (Aqu) Squ natal [Sco] Juno       - pos 3:19' - power:  4.20
+ 43: trans     Sun (Pis) Tri natal (Can) Chiron     - neg 4:11' - power:  3.61
+ 44: trans Mercury (Aqu) Squ natal [Sco] Pluto      - pos 5:09' - power:  3.37
+ 45: trans     Sun (Pis) Con natal (Pis) Mars       - pos 7:07' - power:  2.76
+ 46: trans     Sun (Pis) Squ natal (Sag) Fortune    - pos 5:29' - power:  2.50
+ 47: trans  Saturn (Ari) Tri natal [Leo] South Node - neg 1:49' - power:  2.26
+ 48: trans   Pluto (Aqu) Sex natal (Sag) Fortune    - neg 4:41' - power:  1.85
+ 49: trans   Venus (Aqu) Squ natal [Tau] Mercury    - pos 6:22' - power:  1.61
+ 50: trans Mercury (Aqu) Squ natal (Sco) Lilith     - pos 1:31' - power:  1.52
+ 51: trans   Venus (Aqu) Sex natal (Sag) Fortune    - neg 3:48' - power:  1.29
+ 52: trans     Sun (Pis) Tri natal (Can) Ceres      - neg 5:52' - power:  1.20
+ 53: trans    Mars [Leo] Squ natal [Sco] Juno       - neg 6:38' - power:  1.02
+ 54: trans     Sun (Pis) Sex natal (Tau) Pallas     - pos 5:25' - power:  0.71
+
+Sum power: 1163.18 - Average power: 21.54
+Con:  7   Opp:  1   Squ: 29   Tri:  9   Sex:  8
+Sun: 14   Moo:  2   Mer: 10   Ven:  5   Mar:  7   Jup: 13   Sat:  8   Ura:  4
+Nep:  5   Plu:  5   Chi:  2   Cer:  2   Pal:  4   Jun:  5   Ves:  2   Nor:  2
+Sou:  1   Lil:  3   For:  4   Ver:  3   Eas:  1   Asc:  3   Mid:  3
+)TXT";
+
+TEST(RunEngine, VertexGoingBackwardsAsAstrologMarksIt) {
+  EngineResult result = run({"-i", "low-latitude.dat", "-i", "settings.dat", "-T", "3", "7", "2027",
+                             "-R"});
+  ASSERT_EQ(result.exit_code, 0) << result.error;
+  EXPECT_EQ(result.listing, kRetrogradeVertex);
 }
 
 // Astrolog places the Earth of a geocentric chart opposite the Sun, moving
@@ -307,9 +385,11 @@ TEST(RunEngine, ZoneBeforeAndAfterTheChartAndTheDay) {
        "Transits at: Sun Mar  7, 2027 12:00am (ST Zone 8W)"},
       {{"-i", "chart.dat", "-z0", "1", "-T", "3", "7", "2027"},
        "Transits at: Sun Mar  7, 2027 12:00am (DT Zone 8W)"},
-      {{"-i", "chart.dat", "-T", "2", "29", "2100"}, "Transits at: Mon Mar  1, 2100 12:00am"},
-      {{"-i", "chart.dat", "-T", "2", "29", "1900"}, "Transits at: Thu Mar  1, 1900 12:00am"},
       {{"-i", "chart.dat", "-T", "2", "29", "2000"}, "Transits at: Tue Feb 29, 2000 12:00am"},
+      // Astrolog's calendar: the Julian leap rule before the reform, and the
+      // ten days of October 1582 the reform dropped still counted (Julian).
+      {{"-i", "chart.dat", "-T", "2", "29", "1500"}, "Transits at: Sat Feb 29, 1500 12:00am"},
+      {{"-i", "chart.dat", "-T", "10", "5", "1582"}, "Transits at: Fri Oct  5, 1582 12:00am"},
   };
   for (const Case& c : cases) {
     EngineResult result = run(c.args);
@@ -333,6 +413,11 @@ TEST(RunEngine, RefusesLikeAstrolog) {
       {{"-i", "missing.dat"}, "File 'missing.dat' not found."},
       {{"-i", "chart.dat", "-T", "4", "31", "2027"}, "Value 31 passed to parameter #2 of switch -T out of range."},
       {{"-i", "chart.dat", "-T", "2", "30", "2100"}, "Value 30 passed to parameter #2 of switch -T out of range."},
+      // Days that never happened, refused as Astrolog 7.80 refuses them.
+      {{"-i", "chart.dat", "-T", "2", "29", "2100"}, "Value 29 passed to parameter #2 of switch -T out of range."},
+      {{"-i", "chart.dat", "-T", "2", "29", "1900"}, "Value 29 passed to parameter #2 of switch -T out of range."},
+      {{"-i", "chart.dat", "-T", "2", "29", "1700"}, "Value 29 passed to parameter #2 of switch -T out of range."},
+      {{"-i", "chart.dat", "-T", "2", "29", "1501"}, "Value 29 passed to parameter #2 of switch -T out of range."},
       {{"-i", "chart.dat", "-T", "1", "1", "2027", "-A", "25"}, "of switch -A out of range."},
       // Astrolog takes years up to seven digits either side of zero.
       {{"-qa", "7", "29", "19911991", "18:20", "5E", "73E59", "40N44", "-T", "1", "1", "2027"},

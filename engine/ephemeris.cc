@@ -36,6 +36,30 @@ double fortune(double ascendant, double sun, double moon, bool checks_night) {
   return normalize_degrees(night ? ascendant + sun - moon : ascendant + moon - sun);
 }
 
+// The library's message for an object it cannot place, without the name of
+// the object, as Astrolog shows it.
+struct Unplaced {
+  std::string message;
+};
+
+// Terrestrial time of a moment as the library counts it for its files. Its
+// own conversion takes the delta T of the ephemeris it fell back on where
+// the files end, which puts the Moon arc seconds away from Astrolog's.
+double terrestrial_time(double jd_ut) {
+  return jd_ut + swe_deltat_ex(jd_ut, SEFLG_SWIEPH, nullptr);
+}
+
+ObjectPosition place_orbiting(int object, double jd_ut, const PositionRules& rules) {
+  int id = swe_id(object, rules);
+  if (id < 0) throw EphemerisError(std::string(object_name(object)) + " has no orbit");
+  double values[6] = {};
+  char message[AS_MAXCH] = "";
+  if (swe_calc(terrestrial_time(jd_ut), id, SEFLG_SWIEPH | SEFLG_SPEED, values, message) < 0)
+    throw Unplaced{message};
+  double longitude = values[0] + (object == object::kSouthNode ? 180 : 0);
+  return {normalize_degrees(longitude), values[3]};
+}
+
 ObjectPosition moving_forward(double longitude) {
   return {normalize_degrees(longitude), kHousePointSpeed};
 }
@@ -68,35 +92,49 @@ Ephemeris::~Ephemeris() { swe_close(); }
 
 ObjectPosition Ephemeris::orbiting(int object, double jd_ut,
                                    const PositionRules& rules) const {
-  int id = swe_id(object, rules);
-  if (id < 0) throw EphemerisError(std::string(object_name(object)) + " has no orbit");
-  double values[6] = {};
-  char message[AS_MAXCH] = "";
-  if (swe_calc_ut(jd_ut, id, SEFLG_SWIEPH | SEFLG_SPEED, values, message) < 0)
-    throw EphemerisError(std::string("ephemeris: ") + object_name(object) + ": " + message);
-  double longitude = values[0] + (object == object::kSouthNode ? 180 : 0);
-  return {normalize_degrees(longitude), values[3]};
+  try {
+    return place_orbiting(object, jd_ut, rules);
+  } catch (const Unplaced& unplaced) {
+    throw EphemerisError(std::string("ephemeris: ") + object_name(object) + ": " +
+                         unplaced.message);
+  }
 }
 
-HousePoints Ephemeris::houses(double jd_ut, double longitude_west,
-                              double latitude) const {
+HousePoints Ephemeris::houses(double jd_ut, double longitude_west, double latitude,
+                              bool vertex_speed) const {
   double cusps[13] = {};
   double points[10] = {};
+  double cusp_speeds[13] = {};
+  double point_speeds[10] = {};
+  char message[AS_MAXCH] = "";
   // These points do not depend on the house system; equal houses also work
   // inside the polar circles.
-  swe_houses(jd_ut, latitude, -longitude_west, 'E', cusps, points);
-  return {points[SE_ASC], points[SE_MC], points[SE_VERTEX], points[SE_EQUASC]};
+  swe_houses_ex2(jd_ut, 0, latitude, -longitude_west, 'E', cusps, points,
+                 vertex_speed ? cusp_speeds : nullptr, vertex_speed ? point_speeds : nullptr,
+                 message);
+  return {points[SE_ASC], points[SE_MC], points[SE_VERTEX], points[SE_EQUASC],
+          point_speeds[SE_VERTEX]};
 }
 
 ChartPositions Ephemeris::chart(double jd_ut, double longitude_west, double latitude,
                                 const PositionRules& rules,
-                                const std::array<bool, object::kLastCusp + 1>& wanted) const {
+                                const std::array<bool, object::kLastCusp + 1>& wanted,
+                                std::string* missing) const {
   ChartPositions positions{};
   bool needs_houses = false;
   for (int i = object::kSun; i <= object::kLastCusp; ++i) {
     if (!wanted[i]) continue;
-    if (i <= object::kLilith) positions[i] = orbiting(i, jd_ut, rules);
-    else needs_houses = true;
+    if (i > object::kLilith) {
+      needs_houses = true;
+    } else if (!missing) {
+      positions[i] = orbiting(i, jd_ut, rules);
+    } else {
+      try {
+        positions[i] = place_orbiting(i, jd_ut, rules);
+      } catch (const Unplaced& unplaced) {
+        if (missing->empty()) *missing = unplaced.message;
+      }
+    }
   }
   if (wanted[object::kEarth]) {
     // Seen from the Earth, the Earth stands opposite the Sun and moves as
@@ -106,12 +144,13 @@ ChartPositions Ephemeris::chart(double jd_ut, double longitude_west, double lati
     positions[object::kEarth] = {normalize_degrees(sun.longitude + 180), sun.speed};
   }
   if (!needs_houses) return positions;
-  HousePoints points = houses(jd_ut, longitude_west, latitude);
+  HousePoints points = houses(jd_ut, longitude_west, latitude, wanted[object::kVertex]);
   positions[object::kAscendant] = moving_forward(points.ascendant);
   positions[object::kDescendant] = moving_forward(points.ascendant + 180);
   positions[object::kMidheaven] = moving_forward(points.midheaven);
   positions[object::kNadir] = moving_forward(points.midheaven + 180);
   positions[object::kVertex] = moving_forward(points.vertex);
+  if (points.vertex_speed < 0) positions[object::kVertex].speed = points.vertex_speed;
   positions[object::kEastPoint] = moving_forward(points.east_point);
   if (wanted[object::kFortune]) {
     double sun = orbiting(object::kSun, jd_ut, rules).longitude;

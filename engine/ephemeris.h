@@ -4,8 +4,11 @@
 // the houses (Ascendant, Midheaven, Vertex, East Point, Fortune).
 //
 // The library reads its data files from SE_EPHE_PATH or the folder of
-// program_files.h, and falls back on its built-in analytical ephemeris when
-// they are missing. It keeps its open files and what it last read from them
+// program_files.h, and falls back on its built-in analytical ephemeris for
+// the Sun, the Moon and the planets when they do not cover a moment (Debian's
+// files cover 1800 to 2400); Chiron and the asteroids have no such fallback.
+// Moments are taken as Astrolog takes them: Universal Time plus the library's
+// delta T for its files, whichever ephemeris then gives the position. It keeps its open files and what it last read from them
 // in state of the calling thread (built with thread-local storage); one
 // Ephemeris object owns that state for its lifetime and closes it at the
 // end, so it is made, used and destroyed on one thread, and a caller that
@@ -39,6 +42,9 @@ struct HousePoints {
   double midheaven = 0;
   double vertex = 0;
   double east_point = 0;
+  // Degrees per day; unlike the other points, the Vertex goes backwards at
+  // some moments and places, and Astrolog marks it so.
+  double vertex_speed = 0;
 };
 
 struct PositionRules {
@@ -69,13 +75,20 @@ class Ephemeris {
   /// others or when the library fails.
   ObjectPosition orbiting(int object, double jd_ut, const PositionRules& rules) const;
 
-  /// Angles of a moment and place; longitude west positive.
-  HousePoints houses(double jd_ut, double longitude_west, double latitude) const;
+  /// Angles of a moment and place; longitude west positive. The Vertex's
+  /// speed, which costs two more house calculations, only when asked for.
+  HousePoints houses(double jd_ut, double longitude_west, double latitude,
+                     bool vertex_speed = false) const;
 
   /// Every object in `wanted` at a moment and place; the others stay zero.
+  /// Without `missing`, an object the library cannot place throws
+  /// EphemerisError. With it, such an object stays at 0 degrees without
+  /// motion, as Astrolog leaves it, and the library's message for the first
+  /// one goes to an empty `*missing`.
   ChartPositions chart(double jd_ut, double longitude_west, double latitude,
                        const PositionRules& rules,
-                       const std::array<bool, object::kLastCusp + 1>& wanted) const;
+                       const std::array<bool, object::kLastCusp + 1>& wanted,
+                       std::string* missing = nullptr) const;
 };
 
 }  // namespace transit_engine

@@ -75,10 +75,11 @@ std::string format_place(const ChartInfo& chart) {
   return text;
 }
 
-// "(Aqu)" moving forward or a house point, "[Aqu]" retrograde, "<Aqu>"
-// standing still.
+// "(Aqu)" moving forward or an angle, "[Aqu]" retrograde, "<Aqu>" standing
+// still. Fortune, Vertex and East Point show their motion: the Vertex goes
+// backwards at some moments and places.
 void append_sign_of_object(int object, const ObjectPosition& position, std::string* text) {
-  bool forward = is_house_point(object) || position.speed > 0;
+  bool forward = object >= object::kAscendant || position.speed > 0;
   *text += forward ? '(' : position.speed < 0 ? '[' : '<';
   *text += sign_abbreviation(position.longitude);
   *text += forward ? ')' : position.speed < 0 ? ']' : '>';

@@ -13,11 +13,11 @@ size_t MomentCache::Hash::operator()(const ChartRequest& request) const {
   return value;
 }
 
-const ChartPositions& MomentCache::positions(const ChartRequest& request,
-                                             const std::function<ChartPositions()>& place) {
+const PlacedChart& MomentCache::positions(const ChartRequest& request,
+                                          const std::function<PlacedChart()>& place) {
   auto found = entries_.find(request);
   if (found != entries_.end()) return found->second;
-  ChartPositions placed = place();
+  PlacedChart placed = place();
   // Full: begun again rather than grown (a run walks its days in order, so
   // what is dropped is mostly what was met first).
   if (entries_.size() >= kMaxMoments) entries_.clear();

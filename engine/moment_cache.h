@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine.h"
+#include "chart_request.h"
 
 namespace transit_engine {
 
@@ -23,8 +23,8 @@ class MomentCache {
 
   /// The positions for `request`, from `place` on the first request and
   /// from memory after. The reference holds until the next call.
-  const ChartPositions& positions(const ChartRequest& request,
-                                  const std::function<ChartPositions()>& place);
+  const PlacedChart& positions(const ChartRequest& request,
+                               const std::function<PlacedChart()>& place);
 
   size_t size() const { return entries_.size(); }
 
@@ -32,7 +32,7 @@ class MomentCache {
   struct Hash {
     size_t operator()(const ChartRequest& request) const;
   };
-  std::unordered_map<ChartRequest, ChartPositions, Hash> entries_;
+  std::unordered_map<ChartRequest, PlacedChart, Hash> entries_;
 };
 
 }  // namespace transit_engine

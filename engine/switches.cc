@@ -4,7 +4,6 @@
 
 #include "chart_values.h"
 #include "ephemeris.h"
-#include "table_date.h"
 
 namespace transit_engine {
 namespace {
@@ -65,20 +64,7 @@ class Applier {
 
 // --- values ---------------------------------------------------------------
 
-// Vantelorix samples days by its table's calendar, in which every fourth year
-// is a leap year: it asks for 29 February of years like 2100, which Astrolog
-// refuses. Such a day is taken as the day after it in that calendar.
-std::optional<CalendarDay> day_after_table_only_day(const CalendarDay& date) {
-  if (date.year < 0 || date.month < 1 || date.day < 1) return std::nullopt;
-  common::Date table_day{static_cast<uint32_t>(date.day), static_cast<uint32_t>(date.month),
-                         static_cast<uint32_t>(date.year)};
-  if (!common::is_real_date(table_day)) return std::nullopt;
-  common::Date next = common::date_from_day_number(common::day_number(table_day) + 1);
-  return CalendarDay{static_cast<int>(next.year), static_cast<int>(next.month),
-                     static_cast<int>(next.day)};
-}
-
-CalendarDay take_date(SwitchCall& call, bool transit_day) {
+CalendarDay take_date(SwitchCall& call) {
   CalendarDay date;
   std::string month = call.value(1);
   std::optional<int> parsed_month = parse_month(month);
@@ -93,9 +79,6 @@ CalendarDay take_date(SwitchCall& call, bool transit_day) {
   if (!parsed_year) call.bad_value(3);
   date.year = *parsed_year;
   if (date.year < kEarliestYear || date.year > kLatestYear) call.out_of_range(3, year);
-  if (transit_day && !is_valid_date(date.year, date.month, date.day)) {
-    if (std::optional<CalendarDay> next = day_after_table_only_day(date)) return *next;
-  }
   if (!is_valid_date(date.year, date.month, date.day)) call.out_of_range(2, day);
   return date;
 }
@@ -114,7 +97,7 @@ void handle_chart(Applier& applier, SwitchCall& call) {
   const Settings& settings = applier.settings();
   ChartInfo chart{{}, 0, settings.default_dst, settings.default_zone,
                   settings.default_longitude, settings.default_latitude};
-  chart.date = take_date(call, false);
+  chart.date = take_date(call);
   chart.time = take<double>(call, 4, parse_time);
   int at = 5;
   if (call.name() == "qa") chart.dst = 0;
@@ -180,7 +163,7 @@ void handle_transits(Applier& applier, SwitchCall& call) {
   const Settings& settings = applier.settings();
   ChartInfo chart{{}, 0, settings.default_dst, settings.default_zone,
                   settings.default_longitude, settings.default_latitude};
-  chart.date = take_date(call, true);
+  chart.date = take_date(call);
   if (call.name() == "Tt" || call.name() == "Ttp") chart.time = take<double>(call, 4, parse_time);
   call.apply_flag(&applier.request().transit_listing);
   applier.request().progressed = call.name().back() == 'p';
@@ -192,7 +175,7 @@ void handle_transits(Applier& applier, SwitchCall& call) {
 // first. Otherwise they draw that chart.
 void handle_progression_kind(Applier& applier, SwitchCall& call) {
   if (call.prefix() != '_' && call.prefix() != ':') call.not_implemented("another chart");
-  if (call.prefix() == ':') take_date(call, false);
+  if (call.prefix() == ':') take_date(call);
   const std::string& name = call.name();
   applier.settings().progression.kind = name == "p0"   ? ProgressionKind::kSolarArc
                                         : name == "p1" ? ProgressionKind::kSolarArcCusps

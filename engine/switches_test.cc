@@ -103,8 +103,8 @@ const SwitchCase kCases[] = {
     {{"-z", "-5", "-T", "Feb", "3", "2027", "-z", "3"}, [](const RunRequest& r) {
        return r.transit->zone == -5 && r.transit->date.month == 2 && r.transit_listing;
      }},
-    {{"-Tt", "2", "29", "2100", "6:00"}, [](const RunRequest& r) {
-       return r.transit->date.month == 3 && r.transit->date.day == 1 && r.transit->time == 6;
+    {{"-Tt", "2", "29", "2000", "6:00"}, [](const RunRequest& r) {
+       return r.transit->date.month == 2 && r.transit->date.day == 29 && r.transit->time == 6;
      }},
     {{"-zi", "Name", "Place", "-os", "out.txt"}, [](const RunRequest& r) {
        return r.name == "Name" && r.place == "Place" && r.output_path == "out.txt";

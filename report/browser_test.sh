@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Makes a report from a table, renders it in headless Chromium and checks
 # that the page loaded: a screenshot that is a real picture, and in the
-# rendered DOM one summary row per window and one chart per column plus the
-# overview. The expected counts come from the table itself, counted here
-# with awk, so the check does not trust the program it tests.
+# rendered DOM the time map drawn (its canvas) with one row per column that
+# has a window. The expected counts come from the table itself, counted here
+# with awk, so the check does not trust the program it tests; the map itself
+# is driven in time_map_test.sh.
 #   browser_test.sh PROGRAM TABLE WORKDIR
 set -euo pipefail
 
@@ -31,10 +32,13 @@ windows=$(tr -d '\r' < "$table" | awk -F';' '
     for (i = 2; i < NF; i++) {
       positive = ($i !~ /^-/ && $i ~ /[1-9]/)
       if (positive && !was[i]) n++
+      if (positive) seen[i] = 1
       was[i] = positive
     }
   }
-  END { print n + 0 }')
+  END { print n + 0, length(seen) }')
+mapped=${windows#* }
+windows=${windows% *}
 
 profile=$(mktemp -d)
 trap 'rm -rf "$profile"' EXIT
@@ -45,7 +49,7 @@ browser=("$chromium" --headless --no-sandbox --disable-gpu --disable-quic
 screenshot="$work/report.png"
 timeout 120 "${browser[@]}" --screenshot="$screenshot" --window-size=1200,2000 \
   "file://$(realpath "$report")" >"$work/chromium-screenshot.log" 2>&1 || true
-timeout 120 "${browser[@]}" --dump-dom "file://$(realpath "$report")" \
+timeout 120 "${browser[@]}" --virtual-time-budget=5000 --dump-dom "file://$(realpath "$report")" \
   >"$work/dom.html" 2>"$work/chromium-dom.log" || true
 
 fail=0
@@ -73,8 +77,9 @@ fi
 
 dom="$work/dom.html"
 check "page loaded (title)" 1 "$(grep -c '<title>Transit report: ' "$dom" || true)"
-check "summary rows" "$windows" "$(grep -o '<tr class="window' "$dom" | wc -l)"
-check "overview charts" 1 "$(grep -o '<svg class="chart overview"' "$dom" | wc -l)"
-check "charts per column" "$columns" "$(grep -o '<svg class="chart transit"' "$dom" | wc -l)"
+check "facts" 1 "$(grep -c "$columns transits\?, $windows windows\?\." "$dom" || true)"
+check "time map drawn" 1 "$(grep -o '<div id="vx-map"[^>]*>.*<canvas' "$dom" | wc -l)"
+check "rows on the map" "shown $mapped of $mapped transits" \
+  "$(grep -o 'id="vx-shown">[^<]*' "$dom" | sed 's/.*>//')"
 check "summary file lines" "$((windows + 1))" "$(wc -l < "$work/summary.csv")"
 exit $fail

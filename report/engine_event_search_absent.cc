@@ -5,4 +5,6 @@ namespace report {
 
 EventSearch engine_event_search() { return {}; }
 
+ChartIdentity engine_chart_identity() { return {}; }
+
 }  // namespace report

@@ -6,6 +6,7 @@
 #define VANTELORIX_REPORT_EVENT_SEARCH_H_
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,19 @@ using EventSearch = std::function<transit_engine::EventSearchResult(const EventQ
 
 // The engine's search; empty when this program was built without the engine.
 EventSearch engine_event_search();
+
+// What a calendar's UIDs keep of the chart: the natal chart that the query's
+// arguments make, as the engine places it (its moment in UT to the second,
+// its place to a millionth of a degree, the rules that decide positions).
+// It is the same for the same chart however its path is written, on every
+// system, and changes with the birth data or with settings that move the
+// chart (a zone read before it, true or mean nodes). Nothing, with the
+// engine's message in `error`, when the arguments make no chart.
+using ChartIdentity =
+    std::function<std::optional<std::string>(const EventQuery&, std::string* error)>;
+
+// The engine's; empty when this program was built without the engine.
+ChartIdentity engine_chart_identity();
 
 // The folder where the table's program looks first for its startup settings
 // file and for relative -i files: that of the program named, or `own_folder`

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # vantelorix-report --config end to end, on tables that vantelorix makes
 # from the demo chart: the events agree with every cell of the table, the
-# outputs hold the exact windows (those between sampled days marked), the
+# outputs and the time map hold the exact windows (those between sampled days marked), the
 # calendar reads back in python3-icalendar with the same UIDs when made
-# again, and the startup settings of an outside program's folder are taken.
-# (A configuration that does not fit the table: cases under tests/cases/.)
+# again and when the chart's path is written otherwise, and the startup
+# settings of an outside program's folder are taken. (A configuration that
+# does not fit the table: cases under tests/cases/.)
 #   events_e2e_test.sh VANTELORIX TRANSIT_ENGINE VANTELORIX_REPORT SOURCE_DIR WORK_DIR
 set -euo pipefail
 vantelorix=$1
@@ -36,14 +37,23 @@ make_config 1 1 > run.vxc
 /usr/bin/python3 "$source_dir/report/check_events.py" table.csv e.csv 1
 echo exact station | /usr/bin/python3 "$source_dir/report/check_ics.py" e.ics
 head -n 1 s.csv | grep -qx 'Transit;Enters;Exact;Stations;Leaves;Peak day;Peak power;Sampled days;Cut off;Note;'
-grep -q '<line class="exact"' r.html
-grep -q '<path class="station"' r.html
+/usr/bin/python3 "$source_dir/report/check_map_data.py" r.html > map.txt
+grep -q '^exact [1-9]' map.txt
+grep -q '^stations [1-9]' map.txt
 unzip -p b.xlsx xl/workbook.xml | grep -q '<sheet name="Events"'
 
 check "made again: the same events and the same UIDs"
 "$report" table.csv --config run.vxc -o r2.html --events e2.csv --ics e2.ics > /dev/null
 cmp e.csv e2.csv
 diff <(grep '^UID:' e.ics) <(grep '^UID:' e2.ics)
+
+check "the same chart by three other spellings of its path: the same UIDs"
+mkdir -p sub
+for spelling in ./chart.dat "$work/chart.dat" sub/../chart.dat; do
+  sed "s#^input_data= .*#input_data= $spelling#" run.vxc > spelled.vxc
+  "$report" table.csv --config spelled.vxc -o r3.html --ics e3.ics > /dev/null
+  diff <(grep '^UID:' e.ics) <(grep '^UID:' e3.ics)
+done
 
 check "every 14 days, every column: windows between sampled days are kept and marked"
 make_config 14 0 > run14.vxc
@@ -52,25 +62,18 @@ sed -i 's#^vantelorix_output= .*#vantelorix_output= table14.csv#' run14.vxc
 "$report" table14.csv --config run14.vxc --csv s14.csv --events e14.csv > /dev/null
 /usr/bin/python3 "$source_dir/report/check_events.py" table14.csv e14.csv 1
 grep -q ';0;;between sampled days;$' s14.csv
-grep -q 'between sampled days' table14.html
 
-check "the exact report in headless Chromium: one row per window, every pass and station marked"
-profile=$(mktemp -d)
-trap 'rm -rf "$profile"' EXIT
-timeout 120 /usr/bin/chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
-  --disable-background-networking --disable-component-update --disable-sync \
-  --user-data-dir="$profile" --dump-dom "file://$(realpath table14.html)" > dom.html 2> chromium.log ||
-  true
-count() { grep -o "$1" "$2" | wc -l; }
+check "the time map is given every window, pass and station"
+/usr/bin/python3 "$source_dir/report/check_map_data.py" table14.html > map14.txt
 same() {  # WHAT EXPECTED FOUND
   [ "$2" = "$3" ] || { echo "$1: expected $2, found $3"; exit 1; }
   echo "$1: $3"
 }
-same "window rows" "$(($(wc -l < s14.csv) - 1))" "$(count '<tr class="window' dom.html)"
-same "rows between sampled days" "$(grep -c 'between sampled days;$' s14.csv)" \
-  "$(count '<tr class="window[a-z ]* unsampled' dom.html)"
-same "exact passes marked" "$(grep -c '";exact;' e14.csv)" "$(count '<line class="exact"' dom.html)"
-same "stations marked" "$(grep -c '";station;' e14.csv)" "$(count '<path class="station"' dom.html)"
+value() { sed -n "s/^$1 //p" map14.txt; }
+same "windows" "$(($(wc -l < s14.csv) - 1))" "$(value windows)"
+same "windows between sampled days" "$(grep -c 'between sampled days;$' s14.csv)" "$(value between)"
+same "exact passes" "$(grep -c '";exact;' e14.csv)" "$(value exact)"
+same "stations" "$(grep -c '";station;' e14.csv)" "$(value stations)"
 
 check "an outside program: its folder's astrolog.as is read as it would read it"
 mkdir prog

@@ -21,8 +21,9 @@ std::uint64_t fnv1a(const std::string& text) {
 }
 
 // What stays the same for the same window when the report is made again:
-// the chart, the transit and the moment it enters orb, or, for a window
-// that was in orb before the span, the moment it leaves.
+// the chart (its data, not its path), the transit and the moment it enters
+// orb, or, for a window that was in orb before the span, the moment it
+// leaves.
 std::string window_uid(const Table& table, const ExactWindow& w, const std::string& chart) {
   std::string anchor = !w.cut_at_start ? "enters " + utc_moment_text(w.start)
                        : !w.cut_at_end ? "leaves " + utc_moment_text(w.end)

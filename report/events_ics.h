@@ -17,8 +17,9 @@
 
 namespace report {
 
-// `chart` tells windows of different charts apart in one calendar;
-// `stamp` is the moment the file is made (UT seconds).
+// `chart` tells windows of different charts apart in one calendar: what
+// identifies the chart, not how its file is named (ChartIdentity in
+// event_search.h); `stamp` is the moment the file is made (UT seconds).
 std::string events_ics(const Table& table, const std::vector<ExactWindow>& windows,
                        double offset_hours, const std::string& chart, std::int64_t stamp);
 

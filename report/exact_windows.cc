@@ -20,13 +20,15 @@ std::int64_t row_moment(const Table& table, size_t row, double offset_hours) {
 namespace {
 
 // The rows whose moments lie in [start, end): entering orb at a row's moment
-// puts the row in force, leaving at it does not.
-void place_rows(const Table& table, double offset_hours, ExactWindow* w) {
+// puts the row in force, leaving at it does not. `moments` are the rows'
+// moments, which rise with the rows, so only the rows inside are visited.
+void place_rows(const Table& table, const std::vector<std::int64_t>& moments, ExactWindow* w) {
   bool any = false;
-  for (size_t row = 0; row < table.rows(); ++row) {
-    std::int64_t t = row_moment(table, row, offset_hours);
-    bool inside = t >= w->start && (t < w->end || (w->cut_at_end && t <= w->end));
-    if (!inside) continue;
+  size_t row = static_cast<size_t>(std::lower_bound(moments.begin(), moments.end(), w->start) -
+                                   moments.begin());
+  for (; row < table.rows(); ++row) {
+    std::int64_t t = moments[row];
+    if (!(t < w->end || (w->cut_at_end && t <= w->end))) break;
     ++w->sampled_days;
     double power = table.power(row, w->column);
     if (!any || power > w->peak_power) {
@@ -43,6 +45,10 @@ std::vector<ExactWindow> exact_windows(const Table& table, const ReportEvents& e
   std::vector<ExactWindow> windows;
   std::vector<ExactWindow> open(table.columns());
   std::vector<bool> is_open(table.columns(), false);
+  std::vector<std::int64_t> moments(table.rows());
+  for (size_t row = 0; row < table.rows(); ++row) {
+    moments[row] = row_moment(table, row, events.offset_hours);
+  }
   for (const TransitEvent& e : events.events) {
     if (e.wanted >= table.columns()) continue;
     ExactWindow& w = open[e.wanted];
@@ -66,7 +72,7 @@ std::vector<ExactWindow> exact_windows(const Table& table, const ReportEvents& e
         w.end = e.ut_seconds;
         w.end_orb = e.orb;
         w.cut_at_end = e.kind == EventKind::kInOrbAtEnd;
-        place_rows(table, events.offset_hours, &w);
+        place_rows(table, moments, &w);
         windows.push_back(w);
         is_open[e.wanted] = false;
         break;

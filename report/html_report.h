@@ -1,8 +1,11 @@
-// The report page: one self-contained HTML file (styles inline, charts as
-// inline SVG, no scripts, nothing fetched) that opens offline in any
-// browser. It shows the table's range, the windows by peak date, the
-// overview chart and one chart per column. A table without rows or without
-// columns gives a page that says so instead of empty charts.
+// The report page: one self-contained HTML file (styles, data and scripts
+// inline, nothing fetched) that opens offline in any browser on the time
+// map: one row per transit, a bar per window on a time axis that zooms from
+// the whole range to hours, with filters, a search, the power curves of the
+// rows clicked, the view kept in the address after '#', and a print layout
+// of one A4 landscape page a year. The page's script (report/time_map.js)
+// draws it from the data of time_map_data.h. A table without rows or
+// without columns gives a page that says so instead of an empty map.
 #ifndef VANTELORIX_REPORT_HTML_REPORT_H_
 #define VANTELORIX_REPORT_HTML_REPORT_H_
 
@@ -20,10 +23,9 @@ namespace report {
 std::string html_report(const Table& table, const std::vector<Window>& windows,
                        const std::string& source_name);
 
-// The same page with the exact windows: listed in time order with their
-// moments of entering, exact passes, stations and leaving, those between two
-// sampled days included and marked, and the passes and stations marked on
-// each transit's curve.
+// The same page with the exact windows: bars from entering orb to leaving,
+// exact passes and stations marked, those between two sampled days included
+// and marked, every moment on hover.
 std::string html_report(const Table& table, const std::vector<Window>& windows,
                        const std::string& source_name, const ExactView& exact);
 

@@ -17,7 +17,7 @@ std::string report_of(const std::string& text) {
   return html_report(*table, windows, "chart <1>.csv");
 }
 
-TEST(HtmlReportTest, ListsWindowsByPeakDateAndDrawsAChartPerColumn) {
+TEST(HtmlReportTest, OneFileWithTheTimeMapItsDataAndItsScripts) {
   std::string html = report_of(
       "Date;\"tSun Con nMoo\";\"tMar Squ nAsc\";\"tJup Tri nSun\";\n"
       "1.1.2000;0,00;1,00;0,00;\n"
@@ -25,24 +25,20 @@ TEST(HtmlReportTest, ListsWindowsByPeakDateAndDrawsAChartPerColumn) {
       "5.1.2000;8,10;0,00;0,00;\n"
       "7.1.2000;0,00;3,00;0,00;\n"
       "9.1.2000;0,00;0,00;0,00;\n");
-  EXPECT_EQ(count_of(html, "<tr class=\"window"), 3u);
-  EXPECT_EQ(count_of(html, "<svg class=\"chart overview\""), 1u);
-  EXPECT_EQ(count_of(html, "<svg class=\"chart transit\""), 3u);
-  size_t mars_first = html.find("tMar Squ nAsc</td><td>1.1.2000");
-  size_t sun = html.find("tSun Con nMoo</td><td>3.1.2000</td><td>5.1.2000</td><td class=\"num\">8,10</td><td>5.1.2000</td><td class=\"num\">2</td>");
-  size_t mars_second = html.find("tMar Squ nAsc</td><td>7.1.2000");
-  ASSERT_NE(mars_first, std::string::npos) << html;
-  ASSERT_NE(sun, std::string::npos) << html;
-  ASSERT_NE(mars_second, std::string::npos) << html;
-  EXPECT_LT(mars_first, sun) << "peak 1.1 before peak 5.1";
-  EXPECT_LT(sun, mars_second) << "peak 5.1 before peak 7.1";
-  EXPECT_NE(html.find("began before the table"), std::string::npos);
-  EXPECT_NE(html.find("every 2 days"), std::string::npos);
   EXPECT_NE(html.find("Transit report: chart &lt;1&gt;.csv"), std::string::npos);
-  EXPECT_EQ(html.find("<script"), std::string::npos);
-  EXPECT_EQ(html.find("http:"), html.find("http://www.w3.org/2000/svg"))
-      << "nothing is fetched; only the SVG namespace names a URL";
-  EXPECT_EQ(html.find("https:"), std::string::npos);
+  EXPECT_NE(html.find("1.1.2000 to 9.1.2000, 5 sampled days (every 2 days), 3 transits, "
+                      "3 windows."),
+            std::string::npos);
+  EXPECT_NE(html.find("<div id=\"vx-map\">"), std::string::npos);
+  EXPECT_NE(html.find("\"name\":\"chart \\u003c1\\u003e.csv\""), std::string::npos)
+      << "the data names the table with its < escaped";
+  EXPECT_EQ(count_of(html, "<script"), 3u) << "the data, the library and the time map";
+  EXPECT_EQ(count_of(html, "</script>"), 3u) << "no script text closes its element early";
+  EXPECT_NE(html.find("Licensed to the Apache Software Foundation"), std::string::npos)
+      << "the library keeps its notice";
+  EXPECT_NE(html.find("window.vxTimeMap"), std::string::npos);
+  EXPECT_EQ(html.find("<script src"), std::string::npos) << "nothing is fetched";
+  EXPECT_EQ(html.find("<link"), std::string::npos) << "nothing is fetched";
 }
 
 TEST(HtmlReportTest, EmptyTablesSaySo) {
@@ -57,16 +53,16 @@ TEST(HtmlReportTest, EmptyTablesSaySo) {
   for (const Case& c : cases) {
     std::string html = report_of(c.text);
     EXPECT_NE(html.find(c.says), std::string::npos) << c.text;
-    EXPECT_EQ(count_of(html, "<svg"), 0u) << c.text;
+    EXPECT_EQ(count_of(html, "<script"), 0u) << c.text;
     EXPECT_NE(html.find("</html>"), std::string::npos) << c.text;
   }
 }
 
-TEST(HtmlReportTest, NoWindowsSaysSoAndStillDrawsTheCurves) {
+TEST(HtmlReportTest, NoWindowsSaysSo) {
   std::string html = report_of(
       "Date;\"tSun Con nMoo\";\n1.1.2000;0,00;\n2.1.2000;-1,00;\n");
   EXPECT_NE(html.find("No transit has a power above zero"), std::string::npos);
-  EXPECT_EQ(count_of(html, "<svg class=\"chart"), 2u);
+  EXPECT_NE(html.find("0 windows."), std::string::npos);
 }
 
 TEST(HtmlReportTest, DescribesTheSampling) {

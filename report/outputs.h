@@ -28,7 +28,7 @@ struct ReportContent {
   // With a configuration: the events and the exact windows; null without.
   const ReportEvents* events = nullptr;
   const std::vector<ExactWindow>* exact = nullptr;
-  std::string chart;        // the configuration's chart, as it names it
+  std::string chart;        // what identifies the chart (event_search.h's ChartIdentity)
   std::int64_t stamp = 0;   // when the outputs are made, UT seconds
 };
 

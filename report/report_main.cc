@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "command_line.h"
+#include "console_setup.h"
 #include "file_system.h"
 #include "run_report.h"
 #include "version.h"
 
 int main(int argc, char** argv) {
+  // Paths and titles are UTF-8.
+  common::set_up_console();
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   std::optional<report::Options> options = report::parse_command_line(args, &error);
@@ -29,6 +32,7 @@ int main(int argc, char** argv) {
   }
   common::RealFileSystem fs;
   report::ReportEnv env{report::engine_event_search(),
-                        [] { return static_cast<std::int64_t>(std::time(nullptr)); }};
+                        [] { return static_cast<std::int64_t>(std::time(nullptr)); },
+                        report::engine_chart_identity()};
   return report::run_report(*options, &fs, std::cout, std::cerr, env);
 }

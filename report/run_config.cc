@@ -3,6 +3,7 @@
 #include "builtin_program.h"
 #include "column_title.h"
 #include "config_text.h"
+#include "text_encoding.h"
 
 namespace report {
 
@@ -98,6 +99,9 @@ std::optional<RunConfig> read_run_config(const std::string& path, common::FileSy
   }
   RunConfig config;
   config.path = path;
+  common::DecodedText decoded = common::decode_text_file(text);
+  config.encoding_warning = common::encoding_warning(path, decoded);
+  text = std::move(decoded.utf8);
   for (const common::ConfigLine& line : common::read_config_text(text)) {
     for (const common::ConfigEntry& entry : line.entries) {
       if (std::optional<common::ConfigError> refusal = take(line, entry, fs, &config)) {

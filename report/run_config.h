@@ -30,6 +30,7 @@ struct RunConfig {
   std::uint32_t start_line = 0, end_line = 0;  // 0: no such line
   std::uint32_t tplanets = 0, aspects = 0, nplanets = 0;
   std::uint32_t pplanets = 0, dplanets = 0;  // progressed and directed bodies
+  std::string encoding_warning;  // the file was not UTF-8; empty when it was
 };
 
 // Nothing, with the message in error, for a file that cannot be read, that

@@ -6,6 +6,7 @@
 
 #include "moment.h"
 #include "outputs.h"
+#include "path_folder.h"
 #include "run_config.h"
 #include "replacing_file.h"
 #include "table.h"
@@ -50,20 +51,36 @@ bool refuse_outputs(const Options& options, std::ostream& err) {
   return false;
 }
 
-std::optional<Table> read_table(const std::string& table_path, common::FileSystem* fs,
-                                std::ostream& err) {
+// With the configuration the table was made with, a year a spreadsheet cut
+// to two digits is read within the configuration's dates.
+std::optional<Table> read_table(const std::string& table_path, const RunConfig* config,
+                                common::FileSystem* fs, std::ostream& err) {
   std::string text;
   if (!fs->read_file(table_path, &text)) {
-    err << kProgram << "cannot read " << table_path << "\n";
+    err << kProgram << "cannot read " << table_path << common::folder_note(table_path)
+        << "\n";
     return std::nullopt;
   }
+  std::optional<common::TwoDigitYears> years;
+  if (config) {
+    years = common::TwoDigitYears{
+        config->start, config->end,
+        "the dates of " + config->path + " (" + common::format_date(config->start) + " to " +
+            common::format_date(config->end) + ")"};
+  }
   ParseError error;
-  std::optional<Table> table = parse_table(text, &error);
+  std::optional<Table> table = parse_table(text, years ? &*years : nullptr, &error);
   if (!table) {
-    err << kProgram << table_path << ":" << error.line << ": " << error.message
-        << "\n"
-        << kProgram << "this is not a table written by vantelorix; no report "
-        << "written\n";
+    err << kProgram << table_path << ":" << error.line << ": " << error.message << "\n";
+    if (error.two_digit_years && !config) {
+      err << kProgram << "or name the configuration the table was made with, "
+          << "--config RUN.vxc, to read them within its dates; no report written\n";
+    } else if (error.two_digit_years) {
+      err << kProgram << "no report written\n";
+    } else {
+      err << kProgram << "this is not a table written by vantelorix; no report "
+          << "written\n";
+    }
   }
   return table;
 }
@@ -118,13 +135,12 @@ bool write_outputs(const Options& options, const ReportContent& content,
 
 // The events of every column of the table, from the configuration it was
 // made with; nothing, with the reason on err, when they cannot be had.
-std::optional<ReportEvents> table_events(const Options& options, const Table& table,
-                                         common::FileSystem* fs, const EventSearch& search,
+std::optional<ReportEvents> table_events(const Options& options, const RunConfig* config,
+                                         const Table& table, const ReportEnv& env,
                                          std::string* chart, std::ostream& err) {
   std::string error;
-  std::optional<RunConfig> config = read_run_config(options.config_path, fs, &error);
-  std::optional<std::vector<transit_engine::WantedTransit>> wanted;
-  if (config) wanted = table_transits(*config, table, options.table_path, &error);
+  std::optional<std::vector<transit_engine::WantedTransit>> wanted =
+      table_transits(*config, table, options.table_path, &error);
   if (!wanted) {
     err << kProgram << error << "; no report written\n";
     return std::nullopt;
@@ -132,19 +148,25 @@ std::optional<ReportEvents> table_events(const Options& options, const Table& ta
   *chart = config->table_pass.chart;
   ReportEvents events;
   if (table.rows() == 0 || table.columns() == 0) return events;
-  if (!search) {
+  if (!env.search) {
     err << kProgram << "this vantelorix-report was built without the engine, which "
         << "--config needs to compute the events; no report written\n";
     return std::nullopt;
   }
-  transit_engine::EventSearchResult result =
-      search(EventQuery{config->table_pass, config->program, table_span(table), *wanted});
+  const EventQuery query{config->table_pass, config->program, table_span(table), *wanted};
+  transit_engine::EventSearchResult result = env.search(query);
   for (const std::string& warning : result.warnings) err << kProgram << warning << "\n";
+  std::optional<std::string> identity;
+  if (result.exit_code == 0 && env.identity) {
+    identity = env.identity(query, &result.error);
+    if (!identity) result.exit_code = 1;
+  }
   if (result.exit_code != 0) {
     err << kProgram << "cannot compute the events of " << options.config_path << ": "
         << result.error << "; no report written\n";
     return std::nullopt;
   }
+  if (identity) *chart = *identity;
   events.events = std::move(result.events);
   events.offset_hours = result.local_offset_hours;
   return events;
@@ -155,7 +177,25 @@ std::optional<ReportEvents> table_events(const Options& options, const Table& ta
 int run_report(const Options& options, common::FileSystem* fs, std::ostream& out,
                std::ostream& err, const ReportEnv& env) {
   if (refuse_outputs(options, err)) return 1;
-  std::optional<Table> table = read_table(options.table_path, fs, err);
+  std::optional<RunConfig> config;
+  if (!options.config_path.empty()) {
+    std::string error;
+    config = read_run_config(options.config_path, fs, &error);
+    if (config && !config->encoding_warning.empty()) {
+      err << kProgram << "warning: " << config->encoding_warning << "\n";
+    }
+    if (!config) {
+      if (!fs->can_read(options.config_path) &&
+          !common::folder_looked_in(options.config_path).empty()) {
+        err << kProgram << "cannot open " << options.config_path
+            << common::folder_note(options.config_path) << "\n";
+      }
+      err << kProgram << error << "; no report written\n";
+      return 1;
+    }
+  }
+  std::optional<Table> table =
+      read_table(options.table_path, config ? &*config : nullptr, fs, err);
   if (!table) return 1;
   std::vector<Window> windows = find_windows(*table);
   sort_by_peak(&windows);
@@ -164,7 +204,7 @@ int run_report(const Options& options, common::FileSystem* fs, std::ostream& out
   std::optional<ReportEvents> events;
   std::vector<ExactWindow> exact;
   if (!options.config_path.empty()) {
-    events = table_events(options, *table, fs, env.search, &content.chart, err);
+    events = table_events(options, &*config, *table, env, &content.chart, err);
     if (!events) return 1;
     exact = exact_windows(*table, *events);
     content.events = &*events;

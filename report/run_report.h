@@ -15,11 +15,13 @@
 
 namespace report {
 
-// What a run reaches beyond the file system: the event search and the clock
-// (UT seconds), which stamps the calendar.
+// What a run reaches beyond the file system: the event search, the clock
+// (UT seconds), which stamps the calendar, and what identifies the chart in
+// the calendar's UIDs (without it, as in tests, the chart's path does).
 struct ReportEnv {
   EventSearch search;
   std::function<std::int64_t()> now;
+  ChartIdentity identity;
 };
 
 // Returns the exit code: 0 on success, 1 when the table cannot be read or

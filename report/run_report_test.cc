@@ -54,7 +54,11 @@ class RunReportTest : public ::testing::Test {
                     queries_.push_back(query);
                     return search_result_;
                   },
-                  [] { return std::int64_t{1800000000}; }};
+                  [] { return std::int64_t{1800000000}; },
+                  [this](const EventQuery&, std::string* error) -> std::optional<std::string> {
+                    if (!identity_) *error = "no natal chart given";
+                    return identity_;
+                  }};
     return options ? run_report(*options, &real_fs_, out_, err_, env) : -1;
   }
   size_t files_in_dir() const {
@@ -68,13 +72,15 @@ class RunReportTest : public ::testing::Test {
   // What the fake event search was asked and what it answers.
   std::vector<EventQuery> queries_;
   transit_engine::EventSearchResult search_result_;
+  // What the fake engine says identifies the chart.
+  std::optional<std::string> identity_ = std::string("natal 574353900 UT");
 };
 
 TEST_F(RunReportTest, WritesReportAndSummary) {
   write_file("chart.csv",
         "Date;\"tSun Con nMoo\";\r\n3.1.2000;7,50;\r\n4.1.2000;8,10;\r\n5.1.2000;0,00;\r\n");
   ASSERT_EQ(run({path_of("chart.csv"), "--csv", path_of("sum.csv")}), 0) << err_.str();
-  EXPECT_NE(read_back("chart.html").find("<svg class=\"chart overview\""), std::string::npos);
+  EXPECT_NE(read_back("chart.html").find("<div id=\"vx-map\">"), std::string::npos);
   EXPECT_EQ(read_text("sum.csv"),
             "Transit;First day;Peak day;Peak power;Last day;Sampled days;Cut off;\n"
             "\"tSun Con nMoo\";3.1.2000;4.1.2000;8,10;4.1.2000;2;start;\n");
@@ -85,13 +91,13 @@ TEST_F(RunReportTest, WritesReportAndSummary) {
 }
 
 TEST_F(RunReportTest, BadTableNamesTheLineAndWritesNothing) {
-  write_file("bad.csv", "Date;\"tSun Con nMoo\";\n3.1.2000;7,50;\n4.1.2000;8.10;\n");
+  write_file("bad.csv", "Date;\"tSun Con nMoo\";\n3.1.2000;7,50;\n4.1.2000;8.1.0;\n");
   write_file("old.html", "previous report");
   EXPECT_EQ(run({path_of("bad.csv"), "-o", path_of("old.html"), "--csv", path_of("s.csv")}), 1);
   EXPECT_EQ(err_.str(),
             "vantelorix-report: " + path_of("bad.csv") +
                 ":3: expected a power like 7,50 or -0,50 in cell 1 (\"tSun Con "
-                "nMoo\"), found \"8.10\"\n"
+                "nMoo\"), found \"8.1.0\"\n"
                 "vantelorix-report: this is not a table written by vantelorix; "
                 "no report written\n");
   EXPECT_EQ(read_back("old.html"), "previous report");
@@ -198,6 +204,24 @@ TEST_F(RunReportTest, HeaderOnlyTableGivesAReportThatSaysSo) {
   EXPECT_NE(read_back("empty.html").find("This table is empty"), std::string::npos);
 }
 
+// A relative path that cannot be read is named with the folder it was
+// looked for in; an absolute one names its folder itself.
+TEST_F(RunReportTest, ARelativePathThatCannotBeReadIsNamedWithItsFolder) {
+  const fs::path started_in = fs::current_path();
+  fs::current_path(dir_);
+  const std::string here = fs::current_path().make_preferred().u8string();
+  EXPECT_EQ(run({"gone.csv"}), 1);
+  EXPECT_EQ(err_.str(), "vantelorix-report: cannot read gone.csv (in the folder " + here + ")\n");
+  write_file("t.csv", "Date;\"tSun Con nMoo\";\n3.1.2000;7,50;\n");
+  EXPECT_EQ(run({"t.csv", "--config", "gone.vxc"}), 1);
+  EXPECT_EQ(err_.str(), "vantelorix-report: cannot open gone.vxc (in the folder " + here + ")\n"
+                        "vantelorix-report: cannot read the configuration gone.vxc; no report "
+                        "written\n");
+  fs::current_path(started_in);
+  EXPECT_EQ(run({path_of("gone.csv")}), 1);
+  EXPECT_EQ(err_.str(), "vantelorix-report: cannot read " + path_of("gone.csv") + "\n");
+}
+
 TEST_F(RunReportTest, WithoutAConfigurationNoEventsAreSearched) {
   write_file("chart.csv", "Date;\"tSun Con nMoo\";\n3.1.2000;7,50;\n");
   ASSERT_EQ(run({path_of("chart.csv"), "--csv", path_of("s.csv")}), 0) << err_.str();
@@ -288,10 +312,11 @@ TEST_F(EventReportTest, WritesTheExactWindowsAndEvents) {
             "\"tSat Squ nSun\";1.1.2027 03:00:00;;1.1.2027 03:13:20 retrograde;"
             "1.1.2027 03:30:00;;;0;;between sampled days;\n");
   std::string html = read_back("r.html");
-  EXPECT_NE(html.find("<h2>Windows in time order</h2>"), std::string::npos);
-  EXPECT_NE(html.find("between sampled days"), std::string::npos);
-  EXPECT_NE(html.find("<line class=\"exact\""), std::string::npos);
-  EXPECT_NE(html.find("<path class=\"station\""), std::string::npos);
+  EXPECT_NE(html.find("\"exact\":true,\"offset\":3600,"), std::string::npos);
+  EXPECT_NE(html.find(",1,700,1,0,1,[500,700],["), std::string::npos)
+      << "the Sun's window, cut off at the start, with its sampled days";
+  EXPECT_NE(html.find(",4,0,-1,1,1,[],["), std::string::npos)
+      << "Saturn's window between sampled days";
   std::string ics = read_back("e.ics");
   EXPECT_EQ(count_of(ics, "BEGIN:VEVENT"), 2u);
   EXPECT_EQ(count_of(ics, "\n"), count_of(ics, "\r\n")) << "CR LF on every system";
@@ -357,6 +382,66 @@ TEST_F(EventReportTest, RefusesATableTheConfigurationDidNotMake) {
   EXPECT_EQ(read_back("r.html"), "old report");
   EXPECT_EQ(files_in_dir(), 5u) << "no output and no temporary file";
   EXPECT_TRUE(queries_.empty());
+}
+
+// LibreOffice Calc saves the dates as its locale shows them, by default
+// with two-digit years: the configuration's dates say the century.
+TEST_F(EventReportTest, TwoDigitYearsAreReadWithinTheConfigurationsDates) {
+  write_file("table.csv",
+             "\"Date\";\"tSun Con nMoo\";\"tSat Squ nSun\"\n"
+             "01.01.27;5;0\n02.01.27;7;0\n03.01.27;0;0\n");
+  ASSERT_EQ(run(all_outputs()), 0) << err_.str();
+  ASSERT_EQ(queries_.size(), 1u);
+  EXPECT_EQ(queries_[0].span.first_year, 2027);
+
+  write_file("r.html", "old report");
+  EXPECT_EQ(run({path_of("table.csv"), "-o", path_of("r.html")}), 1);
+  EXPECT_EQ(err_.str(),
+            "vantelorix-report: " + path_of("table.csv") +
+                ":2: expected a date with a four-digit year, found \"01.01.27\": a two-digit "
+                "year could be in any century; save the dates with four-digit years\n"
+                "vantelorix-report: or name the configuration the table was made with, "
+                "--config RUN.vxc, to read them within its dates; no report written\n");
+  EXPECT_EQ(read_back("r.html"), "old report");
+
+  std::string later = config_text();
+  later.replace(later.find("date_end= 3 1 2027"), 18, "date_end= 3 1 2127");
+  write_file("run.vxc", later);
+  EXPECT_EQ(run(all_outputs()), 1);
+  EXPECT_EQ(err_.str(), "vantelorix-report: " + path_of("table.csv") +
+                            ":2: the date \"01.01.27\" has a two-digit year, which lies within "
+                            "the dates of " + path_of("run.vxc") +
+                            " (1.1.2027 to 3.1.2127) in more than one century; save the dates "
+                            "with four-digit years\n"
+                            "vantelorix-report: no report written\n");
+}
+
+// The calendar's UIDs follow the chart's data, not how its path is written.
+TEST_F(EventReportTest, UidsFollowTheChartNotItsPath) {
+  auto uids = [this] {
+    std::string ics = read_back("e.ics"), found;
+    for (size_t at = ics.find("UID:"); at != std::string::npos; at = ics.find("UID:", at + 1))
+      found += ics.substr(at, ics.find('\r', at) - at) + "\n";
+    return found;
+  };
+  ASSERT_EQ(run(all_outputs()), 0) << err_.str();
+  const std::string first = uids();
+  EXPECT_EQ(count_of(first, "UID:"), 2u);
+  fs::create_directories(dir_ / "sub");
+  write_file("run.vxc", config_text("input_data= " + (dir_ / "sub" / ".." / "chart.dat").string()));
+  ASSERT_EQ(run(all_outputs()), 0) << err_.str();
+  EXPECT_EQ(uids(), first) << "the same chart by another path";
+
+  identity_ = "natal 574357500 UT";
+  ASSERT_EQ(run(all_outputs()), 0) << err_.str();
+  EXPECT_NE(uids(), first) << "another birth moment";
+
+  write_file("r.html", "old report");
+  identity_.reset();
+  EXPECT_EQ(run(all_outputs()), 1);
+  EXPECT_EQ(err_.str(), "vantelorix-report: cannot compute the events of " + path_of("run.vxc") +
+                            ": no natal chart given; no report written\n");
+  EXPECT_EQ(read_back("r.html"), "old report");
 }
 
 TEST_F(EventReportTest, AFailedSearchReplacesNothing) {

@@ -50,7 +50,7 @@ awk -F';' '
 ' engine.csv astrolog.csv
 
 days=("$@")
-[ ${#days[@]} -gt 0 ] || days=("1 1 2027" "3 7 2027" "6 21 2027" "12 31 2027" "2 29 2100")
+[ ${#days[@]} -gt 0 ] || days=("1 1 2027" "3 7 2027" "6 21 2027" "12 31 2027" "3 1 2100" "6 1 1570" "6 1 2450")
 for day in "${days[@]}"; do
   # shellcheck disable=SC2086
   "$engine" -i demo-chart.dat -i demo-settings.dat -T $day -R > engine.txt 2>&1 || true

@@ -4,8 +4,10 @@
 # Benchmark, clang for the fuzzers, Chromium for the report's browser test,
 # and for its workbook minizip (read back in unit tests), LibreOffice Calc
 # and python3 (which checks what Calc read), python3-icalendar, which
-# reads the report's calendar file back, and GNU time for the benchmarks'
-# processor times.
+# reads the report's calendar file back, GNU time for the benchmarks'
+# processor times, poppler-utils (pdfinfo) for the report's print, and from
+# the npm registry playwright-core, which drives Chromium through the time
+# map.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -14,4 +16,5 @@ bash scripts/apt-install.sh \
   clang libclang-rt-14-dev \
   chromium \
   libminizip-dev libreoffice-calc python3 python3-icalendar \
-  slurmctld slurmd slurm-client munge parallel time
+  slurmctld slurmd slurm-client munge parallel time poppler-utils
+npm ci --no-audit --no-fund

@@ -25,7 +25,12 @@ using transit_engine::EngineContext;
 // program's name, as transit-engine would get it.
 int run_in_process(EngineContext& context, const std::vector<std::string>& argv) {
   std::vector<std::string> args(argv.begin() + 1, argv.end());
-  return transit_engine::deliver_result(transit_engine::run_engine(args, context), stderr);
+  transit_engine::EngineResult result = transit_engine::run_engine(args, context);
+  // Its messages stand after the console text printed before them.
+  if (!result.warnings.empty() || result.exit_code != 0) std::fflush(stdout);
+  int code = transit_engine::deliver_result(result, stderr);
+  std::fflush(stderr);
+  return code;
 }
 
 // One run at a time: each day is computed as it is started, on the thread
@@ -198,14 +203,14 @@ class ChartEngineImpl : public ChartEngine {
     std::vector<std::string> args(argv.begin() + 1, argv.end());
     transit_engine::EngineResult result = transit_engine::run_engine(args, *context_);
     *job = ++last_job_;
-    exit_codes_[*job] = deliver(std::move(result));
+    ends_[*job] = deliver(std::move(result));
     return true;
   }
   ProcessEnd wait(int job) override {
-    auto found = exit_codes_.find(job);
-    if (found == exit_codes_.end()) return ProcessEnd{};
-    ProcessEnd end = ProcessEnd::exited(found->second);
-    exit_codes_.erase(found);
+    auto found = ends_.find(job);
+    if (found == ends_.end()) return ProcessEnd{};
+    ProcessEnd end = std::move(found->second);
+    ends_.erase(found);
     return end;
   }
 
@@ -228,27 +233,38 @@ class ChartEngineImpl : public ChartEngine {
     return context;
   }
 
-  // As the engine program delivers a run, the listing kept in memory.
-  int deliver(transit_engine::EngineResult result) {
+  // As the engine program delivers a run, the listing kept in memory. A
+  // failure's messages go with the run's end, so that the chart's failure
+  // names its cause; the messages of a run that worked are shown at once.
+  ProcessEnd deliver(transit_engine::EngineResult result) {
+    std::string messages;
     for (const std::string& warning : result.warnings)
-      std::fprintf(stderr, "transit-engine: %s\n", warning.c_str());
+      messages += "transit-engine: " + warning + "\n";
+    if (!result.ephemeris_message.empty()) messages += result.ephemeris_message + "\n";
     if (result.exit_code != 0) {
-      std::fprintf(stderr, "transit-engine: %s\n", result.error.c_str());
-      return result.exit_code;
+      ProcessEnd end = ProcessEnd::exited(result.exit_code);
+      end.message = messages + "transit-engine: " + result.error + "\n";
+      return end;
+    }
+    if (!messages.empty()) {
+      // Messages stand after the console text printed before them.
+      std::fflush(stdout);
+      std::fputs(messages.c_str(), stderr);
+      std::fflush(stderr);
     }
     if (result.output_path.empty()) {
       std::fwrite(result.listing.data(), 1, result.listing.size(), stdout);
     } else {
       listings_.keep(result.output_path, std::move(result.listing));
     }
-    return 0;
+    return ProcessEnd::exited(0);
   }
 
   ListingFileSystem listings_;
   std::map<std::string, std::optional<std::string>> files_read_;
   std::unique_ptr<EngineContext> context_;
   int last_job_ = 0;
-  std::map<int, int> exit_codes_;
+  std::map<int, ProcessEnd> ends_;
 };
 
 }  // namespace

@@ -8,31 +8,62 @@ namespace vantelorix {
 
 namespace {
 
-// Four years from any real date are always 1461 days under a leap rule
-// without centuries, and the same day and month exist four years on.
-constexpr uint64_t kDaysInFourYears = 1461;
+// Astrolog's calendar, which decides which days the engine accepts: the
+// Julian leap rule up to 1582, the Gregorian rule after (1700, 1900 and
+// 2100 have no 29 February).
+bool is_walk_leap_year(uint32_t year) {
+  if (year % 4 != 0) return false;
+  return year <= kLastJulianYear || year % 100 != 0 || year % 400 == 0;
+}
 
-// How many whole four-year blocks can be skipped from `d` within `days`
-// without passing a day that could meet the end test.
-uint64_t four_year_blocks(const Date& d, const Date& end, uint64_t days) {
-  if (!common::is_real_date(d) || d.year >= end.year) return 0;
-  uint64_t by_end = (uint64_t{end.year} - d.year - 1) / 4;
-  uint64_t by_days = days / kDaysInFourYears;
-  return by_end < by_days ? by_end : by_days;
+bool is_walk_date(const Date& d) {
+  return d.month >= 1 && d.month <= 12 && d.day >= 1 && d.day <= days_in_walk_month(d.month, d.year);
+}
+
+// Leap years from year 1 to `year`.
+uint64_t leap_years_up_to(uint64_t year) {
+  if (year <= kLastJulianYear) return year / 4;
+  auto gregorian = [](uint64_t y) { return y / 4 - y / 100 + y / 400; };
+  return kLastJulianYear / 4 + gregorian(year) - gregorian(kLastJulianYear);
+}
+
+// Days from 1.1.1 to a real date of year 1 or later.
+uint64_t serial_day(const Date& d) {
+  static const uint32_t kDaysBeforeMonth[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+  uint64_t before_year = 365 * (uint64_t{d.year} - 1) + leap_years_up_to(d.year - 1);
+  uint32_t leap_day = d.month > 2 && is_walk_leap_year(d.year) ? 1 : 0;
+  return before_year + kDaysBeforeMonth[d.month - 1] + leap_day + d.day - 1;
+}
+
+// Whole years that can be skipped from `d` within `days` without passing a
+// day that could meet the end test; `*skipped` gets their days. None from a
+// 29 February, which the same day of a later year may not have.
+uint64_t whole_years(const Date& d, const Date& end, uint64_t days, uint64_t* skipped) {
+  if (!is_walk_date(d) || d.year == 0 || d.year >= end.year) return 0;
+  if (d.month == 2 && d.day == 29) return 0;
+  uint64_t by_end = uint64_t{end.year} - d.year - 1;
+  uint64_t by_days = days / 366;
+  uint64_t years = by_end < by_days ? by_end : by_days;
+  if (years == 0) return 0;
+  Date later{d.day, d.month, static_cast<uint32_t>(d.year + years)};
+  *skipped = serial_day(later) - serial_day(d);
+  return years;
 }
 
 enum class StepResult { kDone, kEndReached, kStuck };
 
 // Steps up to `days` single days, stopping on the first day that meets the
-// end test. Whole four-year blocks that cannot meet it are skipped at once, so that a huge interval or a far end date costs no time.
+// end test. Whole years that cannot meet it are skipped at once, so that a
+// huge interval or a far end date costs no time.
 StepResult step_days(Date* date, const Date& end, uint64_t days,
                      uint64_t* stepped) {
   *stepped = 0;
   while (*stepped < days) {
-    uint64_t blocks = four_year_blocks(*date, end, days - *stepped);
-    if (blocks > 0) {
-      date->year += static_cast<uint32_t>(4 * blocks);
-      *stepped += kDaysInFourYears * blocks;
+    uint64_t skipped = 0;
+    uint64_t years = whole_years(*date, end, days - *stepped, &skipped);
+    if (years > 0) {
+      date->year += static_cast<uint32_t>(years);
+      *stepped += skipped;
       continue;
     }
     if (get_next_day(date) != 0) return StepResult::kStuck;
@@ -43,6 +74,12 @@ StepResult step_days(Date* date, const Date& end, uint64_t days,
 }
 
 }  // namespace
+
+uint32_t days_in_walk_month(uint32_t month, uint32_t year) {
+  if (month == 2) return is_walk_leap_year(year) ? 29 : 28;
+  bool short_month = month == 4 || month == 6 || month == 9 || month == 11;
+  return short_month ? 30 : 31;
+}
 
 int get_next_day(Date* date) {
   uint32_t& d = date->day;
@@ -55,7 +92,7 @@ int get_next_day(Date* date) {
     return 0;
   }
   if (m < 1 || m > 12) return 1;
-  uint32_t last = common::days_in_month(m, y);
+  uint32_t last = days_in_walk_month(m, y);
   if (d < last) {
     ++d;
     return 0;

@@ -1,10 +1,13 @@
 // The calendar of a run: the current date, stepping it one day forward, and
 // the walk over the configured range in steps of the interval.
 //
-// The rules are those of the tool's history on purpose: every year divisible
-// by four is a leap year (no century rule), and the end test compares day,
-// month and year one by one rather than comparing whole dates. Tables made
-// by earlier versions must come out the same.
+// The days walked are those Astrolog accepts for -T: the Gregorian leap rule
+// (1900 and 2100 have no 29 February), and before 1583 the Julian one, as
+// Astrolog's calendar counts. Otherwise the rules are those of the tool's
+// history on purpose: the end test compares day, month and year one by one
+// rather than comparing whole dates, and months outside 1 to 12 still count
+// their days. Tables made by earlier versions come out the same wherever
+// they hold no day that never happened.
 #ifndef VANTELORIX_CALENDAR_H_
 #define VANTELORIX_CALENDAR_H_
 
@@ -16,6 +19,12 @@ namespace vantelorix {
 
 using common::Date;
 using common::format_date;
+
+/// The last year counted by the Julian leap rule.
+constexpr uint32_t kLastJulianYear = 1582;
+
+/// Days of `month` (1 to 12) in `year` as the walk counts them.
+uint32_t days_in_walk_month(uint32_t month, uint32_t year);
 
 /// Moves `date` one day forward and returns 0, or returns 1 and leaves it
 /// unchanged when the date is not one the rules cover (such as 31.4.2000).

@@ -22,8 +22,17 @@ TEST(CalendarTest, NextDay) {
       {d(27, 2, 2001), d(28, 2, 2001), 0},
       {d(28, 2, 2000), d(29, 2, 2000), 0},
       {d(28, 2, 2001), d(1, 3, 2001), 0},
-      {d(28, 2, 1900), d(29, 2, 1900), 0},  // no century rule
-      {d(28, 2, 2100), d(29, 2, 2100), 0},
+      {d(28, 2, 1900), d(1, 3, 1900), 0},  // Gregorian century rule
+      {d(28, 2, 2100), d(1, 3, 2100), 0},
+      {d(28, 2, 1700), d(1, 3, 1700), 0},
+      {d(28, 2, 1600), d(29, 2, 1600), 0},
+      {d(28, 2, 2400), d(29, 2, 2400), 0},
+      {d(28, 2, 1500), d(29, 2, 1500), 0},  // Julian rule before 1583
+      {d(28, 2, 1100), d(29, 2, 1100), 0},
+      {d(28, 2, 1501), d(1, 3, 1501), 0},
+      {d(4, 10, 1582), d(5, 10, 1582), 0},  // Astrolog counts October 1582 whole
+      {d(14, 10, 1582), d(15, 10, 1582), 0},
+      {d(29, 2, 2100), d(1, 3, 2100), 0},  // a start date that never happened moves on
       {d(29, 2, 2000), d(1, 3, 2000), 0},
       {d(30, 1, 2000), d(31, 1, 2000), 0},
       {d(31, 1, 2000), d(1, 2, 2000), 0},
@@ -68,6 +77,11 @@ TEST(CalendarTest, WalkAndCount) {
       {"interval past the end", d(1, 1, 2000), d(10, 1, 2000), 4294967295u, {"1.1.2000"}},
       {"part by part", d(5, 3, 2000), d(10, 2, 2000), 30, {"5.3.2000"}},
       {"month 13", d(12, 13, 2000), d(15, 12, 2000), 1, {"12.13.2000", "13.13.2000", "14.13.2000"}},
+      {"across 1900", d(27, 2, 1900), d(2, 3, 1900), 1, {"27.2.1900", "28.2.1900", "1.3.1900"}},
+      {"across 2100", d(28, 2, 2100), d(2, 3, 2100), 1, {"28.2.2100", "1.3.2100"}},
+      {"across 2000", d(28, 2, 2000), d(2, 3, 2000), 1, {"28.2.2000", "29.2.2000", "1.3.2000"}},
+      {"across 1500", d(28, 2, 1500), d(2, 3, 1500), 1, {"28.2.1500", "29.2.1500", "1.3.1500"}},
+      {"two days across 2100", d(27, 2, 2100), d(5, 3, 2100), 2, {"27.2.2100", "1.3.2100", "3.3.2100"}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(walk(c.start, c.end, c.interval), c.days) << c.name;
@@ -92,13 +106,46 @@ TEST(CalendarTest, WalkStopsOnTheFirstDayThatMeetsTheEndTest) {
 }
 
 TEST(CalendarTest, LongRangesCountFast) {
-  // Four-year blocks are skipped, not walked day by day.
+  // Whole years are skipped, not walked day by day; the counts are those of
+  // the real calendar.
   EXPECT_EQ(count_sampled_days(CalendarWalk{d(1, 1, 1), d(1, 1, 4000001), 4294967295u}), 1u);
-  EXPECT_EQ(count_sampled_days(CalendarWalk{d(1, 1, 2000), d(1, 1, 2400), 1}), 146100u);
-  EXPECT_EQ(count_sampled_days(CalendarWalk{d(29, 2, 2000), d(1, 3, 2100), 1461}), 26u);
+  EXPECT_EQ(count_sampled_days(CalendarWalk{d(1, 1, 2000), d(1, 1, 2400), 1}), 146097u);
+  EXPECT_EQ(count_sampled_days(CalendarWalk{d(29, 2, 2000), d(1, 3, 2100), 1461}), 25u);
+  EXPECT_EQ(count_sampled_days(CalendarWalk{d(1, 1, 1000), d(1, 1, 3000), 1}), 730490u);
+  EXPECT_EQ(count_sampled_days(CalendarWalk{d(2, 3, 1581), d(2, 3, 1584), 1}), 1096u);
   Date date = d(1, 1, 1);
   advance_by_interval(&date, d(1, 1, 4000001), 4294967295u);
   EXPECT_EQ(format_date(date), "1.1.4000001");
+}
+
+// Skipping years must land where walking day by day lands.
+TEST(CalendarTest, SkippingYearsEqualsWalkingDays) {
+  struct Case {
+    Date start, end;
+  } cases[] = {
+      {d(1, 3, 1496), d(1, 1, 1510)}, {d(15, 6, 1578), d(1, 1, 1590)}, {d(1, 1, 1695), d(1, 1, 1706)},
+      {d(28, 2, 1896), d(1, 1, 1906)}, {d(1, 3, 2096), d(1, 1, 2105)}, {d(31, 12, 2399), d(1, 1, 2403)},
+  };
+  for (const Case& c : cases) {
+    Date by_day = c.start;
+    uint32_t days = 0;
+    while (!end_reached(by_day, c.end)) {
+      ASSERT_TRUE(advance_by_interval(&by_day, c.end, 1));
+      ++days;
+    }
+    EXPECT_EQ(count_sampled_days(CalendarWalk{c.start, c.end, 1}), days) << format_date(c.start);
+    for (uint32_t interval : {7u, 365u, 366u, 1461u}) {
+      Date stepped = c.start;
+      uint32_t walked = 0;
+      while (!end_reached(stepped, c.end)) {
+        advance_by_interval(&stepped, c.end, interval);
+        ++walked;
+      }
+      EXPECT_EQ(format_date(stepped), format_date(by_day)) << format_date(c.start) << " by " << interval;
+      EXPECT_EQ(count_sampled_days(CalendarWalk{c.start, c.end, interval}), walked)
+          << format_date(c.start) << " by " << interval;
+    }
+  }
 }
 
 TEST(CalendarTest, WalksThatCannotEnd) {

@@ -8,6 +8,7 @@
 #include "error_exit.h"
 #include "file_system.h"
 #include "interrupt.h"
+#include "path_folder.h"
 #include "replacing_file.h"
 #include "run_pool.h"
 #include "table_pass.h"
@@ -28,13 +29,16 @@ class TableOutput {
     forget_cleanup();
   }
 
-  void create(common::FileSystem* fs, const std::string& target) {
+  void create(common::FileSystem* fs, Console* console, const std::string& target) {
     // Interrupted between the two steps, the run would leave its temporary
     // table behind.
     InterruptsHeld held;
     CleanupRegistration registering;
     file = std::make_unique<common::ReplacingFile>(fs, target);
     if (file->open() != common::ReplacingFile::OpenResult::kOpen) {
+      // The message below is the one users know; this line names the file.
+      console->print_error("vantelorix: cannot write the table " + target +
+                           common::folder_note(target) + "\n");
       throw ErrorExit(
           "\nAn error occured when I tried to open the Vantelorix output file.\n"
           "Please check filename and path.\n");
@@ -89,7 +93,7 @@ class ChartTable {
 };
 
 void ChartTable::write() {
-  output_.create(env_.fs, s_.vantelorix_output);
+  output_.create(env_.fs, env_.console, s_.vantelorix_output);
   table_.combinations = common::selected_combinations(selection_of(s_));
   clocks_ = pass_clocks(s_);
   table_.smart_mode = s_.smart_mode == 1;
@@ -147,7 +151,11 @@ void ChartTable::finish_run() {
                     "\nPlease check astrolog_commandline= in the configuration file.\n");
   }
   if (!day_run_.has_listing) {
-    // The message below is the one users know; this line says what happened.
+    // The message below is the one users know; these lines say what
+    // happened: the engine's own words, when the runner held them back,
+    // then the run's end.
+    const std::string& said = day_run_.end.message;
+    if (!said.empty()) env_.console->print_error(said.back() == '\n' ? said : said + "\n");
     env_.console->print_error("vantelorix: the engine run for " + format_date(day_run_.date) +
                               " left no readable listing at " + day_run_.listing_path + "; " +
                               describe_end(day_run_.end) + "\n");

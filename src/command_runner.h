@@ -5,6 +5,7 @@
 #ifndef VANTELORIX_COMMAND_RUNNER_H_
 #define VANTELORIX_COMMAND_RUNNER_H_
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,11 +27,24 @@ class CommandRunner {
 /// Runs programs as child processes of this one.
 class ProcessRunner : public CommandRunner {
  public:
+  /// With `hold_messages`, what a run writes to standard error is held back:
+  /// given with the end of a run that failed, so that its caller can name
+  /// the cause where it reports the failure, and shown when the run has
+  /// ended otherwise. Without it, or on Windows, the messages go straight
+  /// to the console.
+  explicit ProcessRunner(bool hold_messages = false) : hold_messages_(hold_messages) {}
+  ~ProcessRunner() override;
+
   bool start(const std::vector<std::string>& argv, int* job, std::string* error) override;
   ProcessEnd wait(int job) override;
 
-#ifdef _WIN32
  private:
+  bool hold_messages_;
+#ifndef _WIN32
+  // The file each run under way writes its messages to, by its job number.
+  std::map<int, std::FILE*> messages_;
+#endif
+#ifdef _WIN32
   // The handles of each run under way, by its job number.
   struct Run {
     void* process;

@@ -57,6 +57,8 @@ HANDLE create_job() {
 
 }  // namespace
 
+ProcessRunner::~ProcessRunner() = default;
+
 bool ProcessRunner::start(const std::vector<std::string>& argv, int* job, std::string* error) {
   if (argv.empty()) {
     *error = "empty command line";

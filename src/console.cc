@@ -8,14 +8,22 @@ namespace vantelorix {
 
 void StdConsole::print(std::string_view text) {
   fwrite(text.data(), 1, text.size(), stdout);
+#ifdef _WIN32
+  // A Windows console's output is buffered (common/console_setup.h), and
+  // the text should show as it is printed.
+  fflush(stdout);
+#endif
 }
 
 void StdConsole::flush() { fflush(stdout); }
 
 void StdConsole::print_error(std::string_view text) {
-  // On a terminal the warning must stand after the text printed before it.
+  // On a terminal, and in a log of both streams, the warning must stand
+  // after the text printed before it; the Windows C runtime buffers a
+  // redirected standard error, so it is flushed too.
   fflush(stdout);
   fwrite(text.data(), 1, text.size(), stderr);
+  fflush(stderr);
 }
 
 int StdConsole::read_char() {

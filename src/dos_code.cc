@@ -13,7 +13,9 @@
 #include "error_exit.h"
 #include "file_system.h"
 #include "interrupt.h"
+#include "path_folder.h"
 #include "progress_bar.h"
+#include "text_encoding.h"
 #include "transit/combination_pass.h"
 #include "version.h"
 
@@ -35,6 +37,7 @@ class Run {
   void read_config(const std::string& config_path, ConfigWarnings* warnings);
   void choose_runner();
   void print_warnings(const std::string& config_path, const ConfigWarnings& warnings);
+  void note_folder(const std::string& path);
   void count_days(const std::string& config_path, ConfigWarnings* warnings);
   void write_table();
   void advance_progress(ProgressBar* bar);
@@ -57,17 +60,35 @@ void Run::execute(const std::string& config_path) {
   print("\nDone.\a\n");
 }
 
+// The messages users know name a file that cannot be opened as the
+// configuration does; a relative path gets a line naming its folder.
+void Run::note_folder(const std::string& path) {
+  if (common::folder_looked_in(path).empty()) return;
+  env_.console->print_error("vantelorix: cannot open " + path + common::folder_note(path) +
+                            "\n");
+}
+
 void Run::read_config(const std::string& config_path, ConfigWarnings* warnings) {
   std::string text;
   if (!env_.fs->read_file(config_path, &text)) {
+    // The message below is the one users know; this line says where.
+    note_folder(config_path);
     throw ErrorExit("\nAn error occured when I tried to open the configuration file: " +
                     config_path + "\nUse '--help' for online help.\n\n");
   }
+  // Notepad's "Unicode" and "ANSI" files read as the same keys as UTF-8.
+  common::DecodedText decoded = common::decode_text_file(text);
+  std::string encoding = common::encoding_warning(config_path, decoded);
+  if (!encoding.empty()) env_.console->print_error("vantelorix: warning: " + encoding + "\n");
+  text = std::move(decoded.utf8);
   try {
     read_configuration(text, config_path, &s_, env_.console, env_.fs, warnings);
   } catch (const ErrorExit&) {
     // A misread line may be why the check failed ("input_data=chart.dat").
     print_warnings(config_path, *warnings);
+    for (const std::string* path : {&s_.input_data, &s_.astrolog_datfile}) {
+      if (!path->empty() && !env_.fs->can_read(*path)) note_folder(*path);
+    }
     throw;
   }
   finish_configuration(&s_, env_.console);

@@ -1,6 +1,7 @@
 #include "dos_code.h"
 
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -132,6 +133,30 @@ TEST(DosCodeTest, WarningsChangeNothingButStandardError) {
   }
 }
 
+// The messages users know name a file that cannot be opened as the
+// configuration does; for a relative path a line on standard error names
+// the folder it was looked for in.
+TEST(DosCodeTest, AFileThatCannotBeOpenedIsNamedWithItsFolder) {
+  const std::string here = std::filesystem::current_path().make_preferred().u8string();
+  struct Case {
+    const char* missing;
+    const char* message;  // on the console
+  } cases[] = {
+      {"run.vxc", "An error occured when I tried to open the configuration file: run.vxc"},
+      {"chart.dat", "An error occured when I tried to open the input data file:\n   chart.dat"},
+      {"astrolog.dat", "An error occured when I tried to open the Astrolog Datfile:\n   astrolog.dat"},
+  };
+  for (const Case& c : cases) {
+    FakeRun run(config_for("date_start= 1 1 2001\ndate_end= 3 1 2001\n"), kSunConSun);
+    run.fs.files.erase(c.missing);
+    run.run();
+    EXPECT_EQ(run.exit_code, 1) << c.missing;
+    EXPECT_NE(run.console.output().find(c.message), std::string::npos) << run.console.output();
+    EXPECT_EQ(run.console.errors(),
+              "vantelorix: cannot open " + std::string(c.missing) + " (in the folder " + here + ")\n");
+  }
+}
+
 TEST(DosCodeTest, CloseFailureKeepsTheEarlierTable) {
   FakeRun run(config_for("date_start= 1 1 2001\ndate_end= 3 1 2001\n"), kSunConSun);
   run.fs.files["t.csv"] = "earlier";
@@ -169,6 +194,12 @@ TEST(DosCodeTest, ProgramThatCannotStart) {
   EXPECT_EQ(run.fs.files.count("t.csv"), 0u);
 }
 
+ProcessEnd ended_saying(int code, const char* message) {
+  ProcessEnd end = ProcessEnd::exited(code);
+  end.message = message;
+  return end;
+}
+
 TEST(DosCodeTest, RunWithoutListingIsExplained) {
   struct Case {
     ProcessEnd end;
@@ -186,6 +217,13 @@ TEST(DosCodeTest, RunWithoutListingIsExplained) {
       {ProcessEnd{}, "1",
        "vantelorix: the engine run for 2.1.2001 left no readable listing at out.txt; how it "
        "ended is not known\n"},
+      // The builtin engine of a batch hands its words over instead of
+      // showing them: they come first, as a program's would.
+      {ended_saying(1, "transit-engine: Value 29 passed to parameter #2 of switch -T out of range.\n"),
+       "1",
+       "transit-engine: Value 29 passed to parameter #2 of switch -T out of range.\n"
+       "vantelorix: the engine run for 2.1.2001 left no readable listing at out.txt; it ended "
+       "with exit code 1\n"},
   };
   for (const Case& c : cases) {
     FakeRun run(config_for("date_start= 1 1 2001\ndate_end= 4 1 2001\n",

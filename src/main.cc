@@ -1,12 +1,9 @@
 #include <cstdio>
 #include <thread>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 #include "builtin_runner.h"
 #include "command_runner.h"
+#include "console_setup.h"
 #include "console.h"
 #include "dos_code.h"
 #include "file_system.h"
@@ -15,10 +12,8 @@
 int main(int argc, char** argv) {
   using namespace vantelorix;
   install_interrupt_handlers();
-#ifdef _WIN32
   // The echo of the configuration is UTF-8, like the file it comes from.
-  SetConsoleOutputCP(CP_UTF8);
-#endif
+  common::set_up_console();
   StdConsole console;
   common::RealFileSystem fs;
   ProcessRunner runner;

@@ -13,9 +13,13 @@ struct ProcessEnd {
   Kind kind = Kind::kUnknown;
   /// The exit code, or the number of the signal.
   int code = 0;
+  /// What the engine said about its failure, line by line, when the runner
+  /// holds it back instead of showing it (the builtin engine of a batch);
+  /// empty otherwise.
+  std::string message;
 
-  static ProcessEnd exited(int code) { return ProcessEnd{Kind::kExited, code}; }
-  static ProcessEnd signaled(int signal) { return ProcessEnd{Kind::kSignaled, signal}; }
+  static ProcessEnd exited(int code) { return ProcessEnd{Kind::kExited, code, {}}; }
+  static ProcessEnd signaled(int signal) { return ProcessEnd{Kind::kSignaled, signal, {}}; }
 };
 
 /// "it ended with exit code 3", "it was ended by signal 9 (SIGKILL)".

@@ -358,6 +358,32 @@ TEST(ProcessRunnerTest, WaitTellsHowTheRunEnded) {
   }
 }
 
+// A batch names the cause of a failed run: the messages of a run are held
+// back and handed over with its end when it failed.
+TEST(ProcessRunnerTest, HeldMessagesComeWithAFailedRun) {
+  struct Case {
+    const char* script;
+    const char* message;
+  } cases[] = {
+      {"echo 'Value 29 passed to parameter #2 of switch -T out of range.' >&2; exit 1",
+       "Value 29 passed to parameter #2 of switch -T out of range.\n"},
+      {"printf 'no line end' >&2; kill -KILL $$", "no line end"},
+      {"echo 'a warning only' >&2; exit 0", ""},
+  };
+  ProcessRunner runner(true);
+  std::vector<int> jobs;
+  for (const Case& c : cases) {
+    int job = 0;
+    std::string error;
+    ASSERT_TRUE(runner.start({"/bin/sh", "-c", c.script}, &job, &error)) << error;
+    jobs.push_back(job);
+  }
+  // Waited for in the other order: each run keeps its own messages.
+  for (size_t i = jobs.size(); i-- > 0;) {
+    EXPECT_EQ(runner.wait(jobs[i]).message, cases[i].message) << cases[i].script;
+  }
+}
+
 // Interruption: a slow engine keeps the table pass going while the test
 // sends the signal.
 class Interruption : public Faults, public ::testing::WithParamInterface<int> {

@@ -103,7 +103,8 @@ same() {  # case name, folder A, folder B, compare tables (1/0)
 cases=(
   "leap-day chart.dat settings.dat 1 26_2_2028 3_3_2028"
   "year-end chart.dat settings.dat 0 28_12_2027 4_1_2028"
-  "29.2.2100 chart.dat settings.dat 0 27_2_2100 3_3_2100"
+  "across-2100 chart.dat settings.dat 0 27_2_2100 3_3_2100"
+  "across-1900 chart.dat settings.dat 1 26_2_1900 3_3_1900"
   "second-chart chart2.dat settings.dat 1 1_1_2030 1_3_2030"
   "second-settings chart2.dat settings2.dat 0 25_12_2031 8_1_2032"
   "earth chart.dat earth-settings.dat 0 1_3_2027 10_3_2027"
@@ -117,6 +118,13 @@ for entry in "${cases[@]}"; do
     run_in "$name-builtin-$runs" builtin "$chart" "$settings" "$smart" "$first" "$end" "$runs"
     grep -q '^0$' "$name-program-$runs/rc.txt" || fail_case "$name: the program path failed"
     same "$name" "$name-program-$runs" "$name-builtin-$runs" 1
+    # 1900 and 2100 have no 29 February: the table goes from the 28th to 1 March.
+    if [[ $name == across-* ]]; then
+      year=${name#across-}
+      grep -q "^29\.2\.$year;" "$name-builtin-$runs/table.csv" && fail_case "$name: a row for 29.2.$year"
+      grep -A1 "^28\.2\.$year;" "$name-builtin-$runs/table.csv" | grep -q "^1\.3\.$year;" ||
+        fail_case "$name: 1.3.$year does not follow 28.2.$year"
+    fi
   done
 done
 

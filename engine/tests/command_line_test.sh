@@ -12,6 +12,7 @@ cp "$examples/demo-chart.dat" chart.dat
 cp "$examples/demo-settings.dat" settings.dat
 printf -- '@0102\n-qa 13 1 2000 0:00 0 0 0\n' > bad-month.dat
 printf -- '-A 5\n' > no-header.dat
+printf -- '@0102\n/qb May 1 1550 12:00pm ST -1:00 13E24 52N31\n' > chart-1550.dat
 
 passed=0
 failed=0
@@ -45,8 +46,12 @@ check "heading names the chart" 0 "Astrolog 7.80 chart for Mira Example" \
   -i chart.dat -T Jan 1 2027
 check "chart on the command line, listing to standard output" 0 "Transits at: Wed Jun  5, 2030 12:00am (ST Zone 8W)" \
   -qa 6 1 1970 12:00 5 74W00 40N43 -T 6 5 2030
-check "29 February 2100 gives 1 March" 0 "Transits at: Mon Mar  1, 2100 12:00am" \
+check "29 February 2100 never happens" 1 "Value 29 passed to parameter #2 of switch -T out of range." \
   -i chart.dat -i settings.dat -T 2 29 2100 -R -os listing.txt
+check "a chart beyond the ephemeris files: Astrolog's warning" 0 "SwissEph file 'seas_12.se1' not found in PATH" \
+  -i chart-1550.dat -i settings.dat -T 1 1 2027 -R -os listing.txt
+check "a chart beyond the ephemeris files: Chiron at 0 Aries, standing" 0 "natal <Ari> Chiron" \
+  -i chart-1550.dat -i settings.dat -T 1 1 2027 -R -os listing.txt
 check "unknown switch on the command line" 1 "Unknown switch '-YQQ'" \
   -i chart.dat -T 1 1 2027 -YQQ 0 -os listing.txt
 check "missing switch file" 1 "File 'nowhere.dat' not found." \

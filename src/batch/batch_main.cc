@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
 #endif
   StdConsole console;
   common::RealFileSystem fs;
-  BatchEnv env{&console, &fs, [] { return std::make_unique<ProcessRunner>(); },
+  BatchEnv env{&console, &fs, [] { return std::make_unique<ProcessRunner>(true); },
                make_builtin_runner, make_chart_engine};
   int code = batch_main(argc, argv, env);
   fflush(stdout);

@@ -38,7 +38,15 @@ sed -e "s|build/transit-engine|$linux_build/transit-engine|" \
 sed 's/$/\r/' "$work/linux-table.csv" >"$work/linux-table-crlf.csv"
 cmp -s "$package/demo-table.csv" "$work/linux-table-crlf.csv" ||
   fail "the demo's table differs from the Linux demo's with CR LF"
-grep -q '<svg' "$package/demo-report.html" 2>/dev/null || fail "no report from the demo"
+# The calendar's UIDs are the chart's, not its path's: the Linux report of
+# the Linux demo, whose chart is named by an absolute path with "/" and has
+# LF line ends, gives the UIDs of the Windows demo's (demo\demo-chart.dat).
+"$linux_build/vantelorix-report" "$work/linux-table.csv" --config "$work/linux-demo.vxc" \
+  -o "$work/linux-report.html" --ics "$work/linux-events.ics" >/dev/null
+cmp -s <(grep '^UID:' "$package/demo-events.ics" 2>/dev/null | tr -d '\r') \
+  <(grep '^UID:' "$work/linux-events.ics" | tr -d '\r') ||
+  fail "the demo's calendar UIDs differ from the Linux demo's"
+grep -q '<div id="vx-map">' "$package/demo-report.html" 2>/dev/null || fail "no report from the demo"
 [ -s "$package/demo-windows.csv" ] || fail "no windows summary from the demo"
 [ -s "$package/demo-table.xlsx" ] || fail "no workbook from the demo"
 grep -q '";exact;' "$package/demo-events.csv" 2>/dev/null || fail "no events from the demo"
@@ -83,8 +91,41 @@ status=0
 (cd "$run_dir" && "$wine_run" "$package/vantelorix-report.exe" "Transite März.csv" \
   --xlsx "Transite März.xlsx" >"$work/report.out" 2>&1 </dev/null) || status=$?
 [ "$status" -eq 0 ] || { fail "the report: exit code $status"; cat "$work/report.out" >&2; }
-grep -q '<svg' "$run_dir/Transite März.html" 2>/dev/null || fail "no report of Transite März.csv"
+grep -q '<div id="vx-map">' "$run_dir/Transite März.html" 2>/dev/null || fail "no report of Transite März.csv"
 [ "$(head -c 2 "$run_dir/Transite März.xlsx" 2>/dev/null)" = PK ] || fail "no workbook"
+
+# Umlauts on the console: each program runs in a console of its own (wine
+# gives a program started on a terminal a console on it, here the pseudo
+# terminal of script(1)) whose code page is not UTF-8; what it prints, read
+# back from the terminal, must be "März" and "Jörg Müller", not "MÃ¤rz".
+# Output to a pipe or file is bytes either way and would not show the fault.
+on_console() {  # OUT COMMAND...: runs COMMAND in run_dir on a terminal
+  local out=$1
+  shift
+  local command
+  printf -v command '%q ' "$wine_run" "$@"
+  (cd "$run_dir" && script -q -e -c "$command" /dev/null >"$out.raw" 2>&1 </dev/null) || true
+  # The terminal's text: wine's console draws a blank as "erase, move right".
+  python3 - "$out.raw" >"$out" <<'PY'
+import re, sys
+text = open(sys.argv[1], "rb").read().decode("utf-8", "replace")
+text = re.sub(r"\x1b\[(\d*)C", lambda m: " " * int(m.group(1) or 1), text)
+text = re.sub(r"\x1b\[[0-9;?]*[A-Za-z]|\x1b\][^\x07]*\x07|\r", "", text)
+sys.stdout.write(text)
+PY
+}
+expect_on_console() {  # OUT TEXT PROGRAM
+  grep -qF "$2" "$1" || fail "$3 on a console: no \"$2\" in: $(cat "$1")"
+}
+on_console "$work/console-report.txt" "$package/vantelorix-report.exe" "Transite März.csv" \
+  -o "Transite März 2027.html"
+expect_on_console "$work/console-report.txt" "Report: Transite März 2027.html" vantelorix-report.exe
+on_console "$work/console-engine.txt" "$run_dir/Program Files/Astro Log/transit-engine.exe" \
+  -i "Jörg Müller.dat" -T 1 30 2027 -R
+expect_on_console "$work/console-engine.txt" "File 'Jörg Müller.dat' not found." transit-engine.exe
+printf '%s\r\n' 'vantelorix_output= "Jörg Müller.csv"' >"$run_dir/console.vxc"
+on_console "$work/console-vantelorix.txt" "$package/vantelorix.exe" console.vxc
+expect_on_console "$work/console-vantelorix.txt" "Vantelorix output: Jörg Müller.csv" vantelorix.exe
 
 # A failing engine run (its chart file is no chart) keeps the earlier table
 # and leaves no temporary file.

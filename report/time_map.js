@@ -1,0 +1,699 @@
+// The report's time map: one row per transit, a bar per window from
+// entering orb to leaving, exact passes and stations marked on it, drawn
+// with Apache ECharts (a custom series on a time axis). Reads the JSON that
+// vantelorix-report puts in #vx-data (see report/time_map_data.h). Times on
+// the axis are the table's clock: UT plus the table's offset, drawn as if
+// they were UTC so that no browser's own zone shifts them.
+(function () {
+  'use strict';
+  var data = JSON.parse(document.getElementById('vx-data').textContent);
+  var echarts = window.echarts;
+  var DAY = 86400000;
+  var ROW_HEIGHT = 24;
+  var VISIBLE_ROWS = 40;
+
+  // Astrolog's three-letter names.
+  var BODY_NAMES = {
+    Sun: 'Sun', Moo: 'Moon', Mer: 'Mercury', Ven: 'Venus', Mar: 'Mars', Jup: 'Jupiter',
+    Sat: 'Saturn', Ura: 'Uranus', Nep: 'Neptune', Plu: 'Pluto', Chi: 'Chiron', Cer: 'Ceres',
+    Pal: 'Pallas', Jun: 'Juno', Ves: 'Vesta', Nod: 'North Node', Sou: 'South Node',
+    Lil: 'Lilith', For: 'Fortune', Ver: 'Vertex', Eas: 'East Point', Asc: 'Ascendant',
+    Mid: 'Midheaven', Des: 'Descendant', Nad: 'Nadir'
+  };
+  var ASPECT_NAMES = {
+    Con: 'conjunction', Opp: 'opposition', Squ: 'square', Tri: 'trine', Sex: 'sextile',
+    Inc: 'inconjunct', SSx: 'semisextile', SSq: 'semisquare', Ses: 'sesquiquadrate',
+    Qui: 'quintile', BQn: 'biquintile', SQn: 'semiquintile', Sep: 'septile',
+    Nov: 'novile', BNv: 'binovile', BSp: 'biseptile', TSp: 'triseptile', QNv: 'quadranovile'
+  };
+  // The astrologers' convention: conjunctions neutral, hard aspects red,
+  // soft aspects blue, the rest violet.
+  var FAMILIES = [
+    { name: 'conjunction', colour: '#7a6a3a', aspects: ['Con'] },
+    { name: 'hard (opposition, square, semisquare, sesquiquadrate)', colour: '#c8372d',
+      aspects: ['Opp', 'Squ', 'SSq', 'Ses'] },
+    { name: 'soft (trine, sextile)', colour: '#2466b3', aspects: ['Tri', 'Sex'] },
+    { name: 'other aspects', colour: '#7d52b0', aspects: [] }
+  ];
+  function family(aspect) {
+    for (var i = 0; i < FAMILIES.length - 1; i++) {
+      if (FAMILIES[i].aspects.indexOf(aspect) >= 0) return FAMILIES[i];
+    }
+    return FAMILIES[FAMILIES.length - 1];
+  }
+
+  // ---- moments -----------------------------------------------------------
+  function pad(n) { return (n < 10 ? '0' : '') + n; }
+  // Table clock (ms, read as UTC) to "d.m.yyyy" and "d.m.yyyy hh:mm:ss".
+  function dateText(ms) {
+    var d = new Date(ms);
+    return d.getUTCDate() + '.' + (d.getUTCMonth() + 1) + '.' + d.getUTCFullYear();
+  }
+  function clockText(ms) {
+    var d = new Date(ms);
+    return pad(d.getUTCHours()) + ':' + pad(d.getUTCMinutes()) + ':' + pad(d.getUTCSeconds());
+  }
+  function localText(ms) { return dateText(ms) + ' ' + clockText(ms); }
+  function local(utSeconds) { return (utSeconds + data.offset) * 1000; }
+  function utText(utSeconds) {
+    return new Date(utSeconds * 1000).toISOString().replace('.000Z', 'Z');
+  }
+  function decimal(value, places) { return value.toFixed(places).replace('.', ','); }
+  function isoLocal(ms) { return new Date(ms).toISOString().slice(0, 19); }
+  function parseIsoLocal(text) {
+    var ms = Date.parse(text + 'Z');
+    return isNaN(ms) ? null : ms;
+  }
+
+  // ---- the model -----------------------------------------------------------
+  var titles = data.titles;
+  var windows = data.windows.map(function (w, index) {
+    var passes = [];
+    for (var i = 0; i < w[9].length; i += 3) {
+      passes.push({ t: w[9][i], kind: w[9][i + 1], orb: w[9][i + 2] / 10000 });
+    }
+    return {
+      index: index, column: w[0], start: w[1], end: w[2], cutStart: !!(w[3] & 1),
+      cutEnd: !!(w[3] & 2), between: !!(w[3] & 4), peak: w[4] / 100, peakRow: w[5],
+      firstRow: w[6], step: w[7], powers: w[8], passes: passes
+    };
+  });
+  var firstDay = data.days.length ? data.days[0] * DAY : 0;
+  var lastDay = data.days.length ? data.days[data.days.length - 1] * DAY + DAY : DAY;
+  var range = { min: firstDay, max: lastDay };
+  windows.forEach(function (w) {
+    w.from = local(w.start);
+    w.to = local(w.end);
+    if (!data.exact) { w.from = w.start * 1000; w.to = w.end * 1000; }
+    w.segments = segments(w);
+  });
+
+  // The stretches of a window between its events: applying before an exact
+  // pass, separating after it, each station turning one into the other;
+  // with the body's motion on each.
+  function segments(w) {
+    if (!data.exact) {
+      var peakAt = data.days[w.peakRow] * DAY + DAY / 2;
+      return [{ from: w.from, to: peakAt, applying: true, retro: false },
+              { from: peakAt, to: w.to, applying: false, retro: false }];
+    }
+    var out = [];
+    var applying = !(w.cutStart && !w.cutEnd && w.passes.length === 0);
+    var at = w.from;
+    for (var i = 0; i <= w.passes.length; i++) {
+      var p = w.passes[i];
+      var to = p ? local(p.t) : w.to;
+      var retro;
+      if (p) retro = p.kind === 1 || p.kind === 2;
+      else if (i > 0) retro = w.passes[i - 1].kind === 1 || w.passes[i - 1].kind === 3;
+      else retro = false;
+      out.push({ from: at, to: to, applying: applying, retro: retro });
+      if (p) applying = p.kind < 2 ? false : !applying;
+      at = to;
+    }
+    return out;
+  }
+
+  function splitTitle(title) {
+    var m = /^t(\S+) (\S+) n(\S+)$/.exec(title);
+    return m ? { body: m[1], aspect: m[2], point: m[3] } : { body: title, aspect: '', point: '' };
+  }
+  var rows = [];
+  var rowOfColumn = {};
+  windows.forEach(function (w) {
+    var row = rowOfColumn[w.column];
+    if (!row) {
+      var parts = splitTitle(titles[w.column]);
+      row = rowOfColumn[w.column] = {
+        column: w.column, title: titles[w.column], body: parts.body, aspect: parts.aspect,
+        point: parts.point, windows: [], first: w.from, peak: 0
+      };
+      rows.push(row);
+    }
+    row.windows.push(w);
+    row.first = Math.min(row.first, w.from);
+    row.peak = Math.max(row.peak, w.peak);
+  });
+  var maxPeak = rows.reduce(function (m, r) { return Math.max(m, r.peak); }, 0) || 1;
+  function orderOf(key) {
+    var order = {};
+    titles.forEach(function (t) {
+      var v = splitTitle(t)[key];
+      if (!(v in order)) order[v] = Object.keys(order).length;
+    });
+    return order;
+  }
+  var bodyOrder = orderOf('body');
+  var pointOrder = orderOf('point');
+  var aspectOrder = orderOf('aspect');
+
+  // ---- the view --------------------------------------------------------------
+  var SORTS = {
+    start: { label: 'when it first enters orb', cmp: function (a, b) { return a.first - b.first; } },
+    peak: { label: 'peak power', cmp: function (a, b) { return b.peak - a.peak; } },
+    body: { label: 'transiting body', cmp: function (a, b) {
+      return bodyOrder[a.body] - bodyOrder[b.body] || a.first - b.first; } },
+    point: { label: 'natal point', cmp: function (a, b) {
+      return pointOrder[a.point] - pointOrder[b.point] || a.first - b.first; } }
+  };
+  var state = { sort: 'start', body: '', aspect: '', point: '', min: 0, q: '',
+                from: range.min, to: range.max, curves: [], top: 0 };
+
+  function readHash() {
+    var params = new URLSearchParams(location.hash.replace(/^#/, ''));
+    if (SORTS[params.get('sort')]) state.sort = params.get('sort');
+    ['body', 'aspect', 'point', 'q'].forEach(function (k) {
+      if (params.has(k)) state[k] = params.get(k);
+    });
+    var min = parseFloat((params.get('min') || '').replace(',', '.'));
+    if (!isNaN(min)) state.min = min;
+    var from = parseIsoLocal(params.get('from') || '');
+    var to = parseIsoLocal(params.get('to') || '');
+    if (from !== null && to !== null && from < to) {
+      state.from = Math.max(range.min, from);
+      state.to = Math.min(range.max, to);
+    }
+    if (params.get('curves')) {
+      state.curves = params.get('curves').split(',').map(Number).filter(function (c) {
+        return rowOfColumn[c];
+      });
+    }
+  }
+  function writeHash() {
+    var params = new URLSearchParams();
+    if (state.sort !== 'start') params.set('sort', state.sort);
+    ['body', 'aspect', 'point', 'q'].forEach(function (k) { if (state[k]) params.set(k, state[k]); });
+    if (state.min) params.set('min', String(state.min));
+    if (state.from > range.min || state.to < range.max) {
+      params.set('from', isoLocal(state.from));
+      params.set('to', isoLocal(state.to));
+    }
+    if (state.curves.length) params.set('curves', state.curves.join(','));
+    var hash = params.toString();
+    history.replaceState(null, '', hash ? '#' + hash : location.pathname + location.search);
+  }
+
+  function matches(row) {
+    return (!state.body || row.body === state.body) &&
+           (!state.aspect || row.aspect === state.aspect) &&
+           (!state.point || row.point === state.point) &&
+           row.peak >= state.min &&
+           (!state.q || row.title.toLowerCase().indexOf(state.q.toLowerCase()) >= 0);
+  }
+  function shownRows() {
+    return rows.filter(matches).sort(function (a, b) {
+      return SORTS[state.sort].cmp(a, b) || a.column - b.column;
+    });
+  }
+
+  // ---- drawing -----------------------------------------------------------------
+  var drawn = {};  // window index -> the bar as last drawn
+  function barItems(list) {
+    var items = [];
+    list.forEach(function (row, y) {
+      row.windows.forEach(function (w) { items.push([y, w.from, w.to, w.index]); });
+    });
+    return items;
+  }
+
+  function renderScreenBar(params, api) { return renderBar(params, api, true); }
+  function renderPrintBar(params, api) { return renderBar(params, api, false); }
+  function renderBar(params, api, onScreen) {
+    var w = windows[api.value(3)];
+    var y = api.coord([0, api.value(0)])[1];
+    var band = api.size([0, 1])[1];
+    var h = Math.max(3, Math.min(16, band * 0.62));
+    var top = y - h / 2;
+    var x0 = api.coord([w.from, 0])[0];
+    var x1 = api.coord([w.to, 0])[0];
+    var box = params.coordSys;
+    if (x1 < box.x - 2 || x0 > box.x + box.width + 2) return null;
+    if (onScreen) drawn[w.index] = { from: w.from, to: w.to, x0: x0, x1: x1, y: y };
+    var colour = family(splitTitle(titles[w.column]).aspect).colour;
+    var shade = 0.35 + 0.65 * Math.min(1, w.peak / maxPeak);
+    if (w.between) shade = 0.5;
+    // A bar a few pixels wide has no room for its marks: one plain stroke
+    // keeps a century of short windows quick to draw.
+    if (x1 - x0 < 5 && !w.between) {
+      return { type: 'rect', shape: { x: x0, y: top, width: Math.max(x1 - x0, 1), height: h },
+               style: { fill: colour, opacity: shade } };
+    }
+    var children = [];
+    w.segments.forEach(function (s) {
+      var a = api.coord([s.from, 0])[0];
+      var b = api.coord([s.to, 0])[0];
+      children.push({
+        type: 'rect', shape: { x: a, y: top, width: Math.max(b - a, 1), height: h },
+        style: { fill: colour, opacity: s.applying ? shade : shade * 0.42 }
+      });
+      if (s.retro) {
+        children.push({
+          type: 'line', shape: { x1: a, y1: top + h + 1.5, x2: b, y2: top + h + 1.5 },
+          style: { stroke: '#1d2330', lineWidth: 1.5, lineDash: [2, 2] }
+        });
+      }
+    });
+    if (w.between) {
+      children.push({
+        type: 'rect', shape: { x: x0 - 1.5, y: top - 1.5, width: Math.max(x1 - x0, 1) + 3, height: h + 3 },
+        style: { fill: 'none', stroke: colour, lineWidth: 1, lineDash: w.between ? [3, 2] : null }
+      });
+    }
+    w.passes.forEach(function (p) {
+      var x = api.coord([local(p.t), 0])[0];
+      if (p.kind < 2) {
+        children.push({
+          type: 'line', shape: { x1: x, y1: top - 3, x2: x, y2: top + h + 3 },
+          style: { stroke: '#111', lineWidth: 2 }
+        });
+      } else {
+        var down = p.kind === 3;  // turning retrograde
+        var s = Math.max(4, h * 0.45);
+        var ty = down ? top - 1 : top + h + 1;
+        children.push({
+          type: 'polygon',
+          shape: { points: down ? [[x - s, ty - s], [x + s, ty - s], [x, ty]]
+                                : [[x - s, ty + s], [x + s, ty + s], [x, ty]] },
+          style: { fill: '#111' }
+        });
+      }
+    });
+    if (!data.exact) {
+      var px = api.coord([data.days[w.peakRow] * DAY + DAY / 2, 0])[0];
+      children.push({
+        type: 'circle', shape: { cx: px, cy: y, r: Math.max(2, h * 0.28) },
+        style: { fill: w.cutStart || w.cutEnd ? '#fff' : '#111', stroke: '#111', lineWidth: 1 }
+      });
+    }
+    return { type: 'group', children: children };
+  }
+
+  function axisLabel(ms) {
+    var d = new Date(ms);
+    if (d.getUTCHours() || d.getUTCMinutes() || d.getUTCSeconds()) {
+      return pad(d.getUTCHours()) + ':' + pad(d.getUTCMinutes());
+    }
+    return dateText(ms);
+  }
+
+  function curveSeries() {
+    return state.curves.map(function (column) {
+      var row = rowOfColumn[column];
+      var points = [];
+      row.windows.forEach(function (w) {
+        if (w.powers.length === 0) return;
+        for (var i = 0; i < w.powers.length; i++) {
+          var r = w.firstRow + i * w.step;
+          var last = Math.min(r + w.step - 1, w.firstRow + (w.powers.length) * w.step - 1);
+          var mid = (data.days[r] * DAY + data.days[Math.min(last, data.days.length - 1)] * DAY) / 2;
+          points.push([mid, w.powers[i] / 100]);
+        }
+        points.push([points[points.length - 1][0] + 1, null]);
+      });
+      return {
+        type: 'line', name: row.title, xAxisIndex: 2, yAxisIndex: 1, data: points,
+        showSymbol: points.length < 200, symbolSize: 4, connectNulls: false, lineStyle: { width: 1.6 }
+      };
+    });
+  }
+
+  function todayLine() {
+    var now = Date.now() + data.offset * 1000;
+    if (now < range.min || now > range.max) return undefined;
+    return {
+      silent: true, symbol: 'none', animation: false,
+      lineStyle: { color: '#0a7f3f', width: 1.5, type: 'solid' },
+      label: { formatter: 'today', color: '#0a7f3f', position: 'end' },
+      data: [{ xAxis: now }]
+    };
+  }
+
+  function option(list, size) {
+    // Past VISIBLE_ROWS rows the map scrolls within itself (the slider on its
+    // right, or Page Up and Page Down): a canvas as tall as hundreds of rows
+    // would be slow to draw on every change, and the dates would scroll away.
+    var paged = !size.print && list.length > VISIBLE_ROWS;
+    var mapHeight = (paged ? VISIBLE_ROWS : Math.max(list.length, 1)) * size.row;
+    if (!size.print) state.top = paged ? Math.max(0, Math.min(state.top, list.length - VISIBLE_ROWS)) : 0;
+    var curves = state.curves.length > 0;
+    var timeAxis = function (grid, position) {
+      return {
+        type: 'time', gridIndex: grid, position: position, min: range.min, max: range.max,
+        axisLabel: { formatter: axisLabel, hideOverlap: true, fontSize: size.font,
+                     color: '#374151' },
+        splitLine: { show: position === 'bottom', lineStyle: { color: '#e5e7eb' } },
+        axisPointer: { show: position === 'top' && !size.print,
+                       label: { formatter: function (p) { return localText(p.value); } } }
+      };
+    };
+    var x = [timeAxis(0, 'bottom'), timeAxis(0, 'top')];
+    var right = paged ? 44 : 24;
+    var grids = [{ left: size.left, right: right, top: size.top, height: mapHeight }];
+    var y = [{
+      type: 'category', gridIndex: 0, inverse: true, data: list.map(function (r) { return r.title; }),
+      axisTick: { show: false }, triggerEvent: true,
+      axisLabel: { interval: 0, fontSize: size.font, color: '#1d2330',
+                   fontFamily: 'ui-monospace, "DejaVu Sans Mono", monospace' },
+      splitLine: { show: true, lineStyle: { color: '#f1f2f5' } }
+    }];
+    var series = [{
+      type: 'custom', id: 'bars', renderItem: size.print ? renderPrintBar : renderScreenBar, xAxisIndex: 0, yAxisIndex: 0,
+      encode: { x: [1, 2], y: 0 }, data: barItems(list), clip: true,
+      progressive: size.print ? 0 : 4000, progressiveThreshold: 6000,
+      animation: false, markLine: size.print ? undefined : todayLine()
+    }];
+    if (curves) {
+      grids.push({ left: size.left, right: right, top: size.top + mapHeight + 60, height: 180 });
+      x.push(timeAxis(1, 'bottom'));
+      y.push({ type: 'value', gridIndex: 1, name: 'power', nameTextStyle: { fontSize: 11 },
+               axisLabel: { fontSize: 11 } });
+      series = series.concat(curveSeries());
+    }
+    var zoomed = [0, 1].concat(curves ? [2] : []);
+    return {
+      useUTC: true, animation: false, grid: grids, xAxis: x, yAxis: y, series: series,
+      textStyle: { fontFamily: 'system-ui, "DejaVu Sans", sans-serif' },
+      legend: curves ? { top: size.top + mapHeight + 32, left: size.left + 60, type: 'scroll' } : undefined,
+      tooltip: size.print ? undefined : {
+        trigger: 'item', confine: true, enterable: false, transitionDuration: 0,
+        formatter: tooltip, className: 'vx-tooltip'
+      },
+      dataZoom: size.print ? undefined : [
+        { type: 'inside', xAxisIndex: zoomed, filterMode: 'none', minValueSpan: 3600000,
+          startValue: state.from, endValue: state.to, zoomOnMouseWheel: true,
+          moveOnMouseMove: true, moveOnMouseWheel: false }
+      ].concat(paged ? [
+        { type: 'slider', yAxisIndex: 0, filterMode: 'filter', right: 10, width: 18,
+          top: size.top, height: mapHeight, startValue: state.top,
+          endValue: state.top + VISIBLE_ROWS - 1, zoomLock: true, showDetail: false,
+          showDataShadow: false, brushSelect: false }
+      ] : []),
+      _height: mapHeight + size.top + 50 + (curves ? 270 : 0)
+    };
+  }
+
+  // ---- hover -----------------------------------------------------------------------
+  function esc(text) {
+    return String(text).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+  }
+  function momentLine(label, ut, extra) {
+    return '<tr><th>' + label + '</th><td class="m">' + localText(local(ut)) + '</td><td class="m">' +
+           utText(ut) + '</td><td>' + (extra || '') + '</td></tr>';
+  }
+  function tooltip(params) {
+    if (params.seriesId !== 'bars') {
+      return esc(params.seriesName) + ': ' + localText(params.value[0]) + ' ' +
+             decimal(params.value[1], 2);
+    }
+    var w = windows[params.value[3]];
+    var html = '<div class="tt-title">' + esc(titles[w.column]) + '</div><table>';
+    if (data.exact) {
+      html += '<tr><th></th><th>table clock</th><th>UT</th><th></th></tr>';
+      html += momentLine(w.cutStart ? 'In orb at start' : 'Enters orb', w.start);
+      w.passes.forEach(function (p) {
+        var text = 'orb ' + decimal(p.orb, 4) + '°, ';
+        if (p.kind < 2) html += momentLine('Exact', p.t, text + (p.kind ? 'retrograde' : 'direct'));
+        else html += momentLine('Station', p.t, 'turns ' + (p.kind === 3 ? 'retrograde' : 'direct'));
+      });
+      html += momentLine(w.cutEnd ? 'In orb at end' : 'Leaves orb', w.end);
+      html += '</table>';
+      if (w.between) html += '<div class="tt-note">between sampled days: no sampled day shows it</div>';
+      else html += '<div>Peak power ' + decimal(w.peak, 2) + ' on ' + dateText(data.days[w.peakRow] * DAY) +
+                   ' (among the sampled days)</div>';
+    } else {
+      html += '<tr><th>First day</th><td>' + dateText(w.from) + '</td></tr>' +
+              '<tr><th>Peak day</th><td>' + dateText(data.days[w.peakRow] * DAY) + '</td></tr>' +
+              '<tr><th>Peak power</th><td>' + decimal(w.peak, 2) + '</td></tr>' +
+              '<tr><th>Last day</th><td>' + dateText(w.to - DAY) + '</td></tr>' +
+              '<tr><th>Sampled days</th><td>' + w.powers.length * w.step + '</td></tr></table>';
+      if (w.cutStart) html += '<div class="tt-note">began before the table</div>';
+      if (w.cutEnd) html += '<div class="tt-note">goes on after the table</div>';
+    }
+    return html;
+  }
+
+  // ---- the page ------------------------------------------------------------------------
+  var mapBox = document.getElementById('vx-map');
+  var chart = echarts.init(mapBox, null, { renderer: 'canvas' });
+  var shown = [];
+  var SCREEN = { row: ROW_HEIGHT, font: 12, top: 34, left: 150 };
+
+  function render() {
+    shown = shownRows();
+    drawn = {};
+    var opt = option(shown, SCREEN);
+    // Cleared first, the map is drawn once at its new height, not twice.
+    chart.clear();
+    mapBox.style.height = opt._height + 'px';
+    chart.resize();
+    delete opt._height;
+    chart.setOption(opt, { notMerge: true, lazyUpdate: false });
+    document.getElementById('vx-shown').textContent =
+      'shown ' + shown.length + ' of ' + rows.length + (rows.length === 1 ? ' transit' : ' transits');
+    document.getElementById('vx-none').hidden = shown.length > 0;
+    writeHash();
+    printLater();
+  }
+
+  function zoomTo(from, to) {
+    var span = Math.max(3600000, to - from);
+    var mid = (from + to) / 2;
+    span = Math.min(span, range.max - range.min);
+    from = Math.max(range.min, Math.min(mid - span / 2, range.max - span));
+    state.from = from;
+    state.to = from + span;
+    chart.dispatchAction({ type: 'dataZoom', dataZoomIndex: 0, startValue: state.from,
+                           endValue: state.to });
+    writeHash();
+    printLater();
+  }
+  chart.on('datazoom', function () {
+    var zooms = chart.getOption().dataZoom;
+    if (zooms[1]) state.top = Math.round(zooms[1].startValue);
+    var dz = zooms[0];
+    var span = range.max - range.min;
+    state.from = Math.round(range.min + span * dz.start / 100);
+    state.to = Math.round(range.min + span * dz.end / 100);
+    writeHash();
+    printLater();
+  });
+  chart.on('click', function (params) {
+    var column;
+    if (params.seriesId === 'bars') column = windows[params.value[3]].column;
+    else if (params.componentType === 'yAxis') {
+      var named = shown.filter(function (r) { return r.title === params.value; })[0];
+      if (named) column = named.column;
+    }
+    if (column === undefined) return;
+    var at = state.curves.indexOf(column);
+    if (at >= 0) state.curves.splice(at, 1);
+    else state.curves.push(column);
+    render();
+  });
+
+  // ---- controls ------------------------------------------------------------------------------
+  function fillSelect(id, values, names) {
+    var select = document.getElementById(id);
+    values.forEach(function (v) {
+      var o = document.createElement('option');
+      o.value = v;
+      o.textContent = names[v] ? v + ' (' + names[v] + ')' : v;
+      select.appendChild(o);
+    });
+  }
+  function used(key, order) {
+    var seen = {};
+    rows.forEach(function (r) { seen[r[key]] = true; });
+    return Object.keys(seen).sort(function (a, b) { return order[a] - order[b]; });
+  }
+  fillSelect('vx-body', used('body', bodyOrder), BODY_NAMES);
+  fillSelect('vx-aspect', used('aspect', aspectOrder), ASPECT_NAMES);
+  fillSelect('vx-point', used('point', pointOrder), BODY_NAMES);
+  var sortSelect = document.getElementById('vx-sort');
+  Object.keys(SORTS).forEach(function (k) {
+    var o = document.createElement('option');
+    o.value = k;
+    o.textContent = 'by ' + SORTS[k].label;
+    sortSelect.appendChild(o);
+  });
+
+  function controlsFromState() {
+    ['sort', 'body', 'aspect', 'point'].forEach(function (k) {
+      document.getElementById('vx-' + k).value = state[k];
+    });
+    document.getElementById('vx-min').value = state.min ? String(state.min) : '';
+    document.getElementById('vx-q').value = state.q;
+  }
+  ['sort', 'body', 'aspect', 'point'].forEach(function (k) {
+    document.getElementById('vx-' + k).addEventListener('change', function (e) {
+      state[k] = e.target.value;
+      render();
+    });
+  });
+  document.getElementById('vx-min').addEventListener('input', function (e) {
+    var v = parseFloat(e.target.value.replace(',', '.'));
+    state.min = isNaN(v) ? 0 : v;
+    render();
+  });
+  document.getElementById('vx-q').addEventListener('input', function (e) {
+    state.q = e.target.value;
+    render();
+  });
+  function zoomBy(factor) {
+    var mid = (state.from + state.to) / 2;
+    var span = (state.to - state.from) * factor;
+    zoomTo(mid - span / 2, mid + span / 2);
+  }
+  function panBy(fraction) {
+    var shift = (state.to - state.from) * fraction;
+    zoomTo(state.from + shift, state.to + shift);
+  }
+  var buttons = {
+    'vx-zoom-in': function () { zoomBy(0.5); },
+    'vx-zoom-out': function () { zoomBy(2); },
+    'vx-left': function () { panBy(-0.25); },
+    'vx-right': function () { panBy(0.25); },
+    'vx-all': function () { zoomTo(range.min, range.max); },
+    'vx-year': function () { zoomTo(state.from, state.from + 366 * DAY); },
+    'vx-month': function () { zoomTo(state.from, state.from + 31 * DAY); },
+    'vx-day': function () { zoomTo(state.from, state.from + DAY); },
+    'vx-print-button': function () { preparePrint(); window.print(); }
+  };
+  Object.keys(buttons).forEach(function (id) {
+    document.getElementById(id).addEventListener('click', buttons[id]);
+  });
+  document.addEventListener('keydown', function (e) {
+    if (e.target && /INPUT|SELECT|TEXTAREA/.test(e.target.tagName)) return;
+    var keys = { '+': 'vx-zoom-in', '=': 'vx-zoom-in', '-': 'vx-zoom-out', ArrowLeft: 'vx-left',
+                 ArrowRight: 'vx-right', '0': 'vx-all', Home: 'vx-all' };
+    if ((e.key === 'PageDown' || e.key === 'PageUp') && shown.length > VISIBLE_ROWS) {
+      var step = (VISIBLE_ROWS - 1) * (e.key === 'PageDown' ? 1 : -1);
+      state.top = Math.max(0, Math.min(state.top + step, shown.length - VISIBLE_ROWS));
+      chart.dispatchAction({ type: 'dataZoom', dataZoomIndex: 1, startValue: state.top,
+                             endValue: state.top + VISIBLE_ROWS - 1 });
+      e.preventDefault();
+      return;
+    }
+    if (keys[e.key]) {
+      buttons[keys[e.key]]();
+      e.preventDefault();
+    }
+  });
+
+  var legend = document.getElementById('vx-legend');
+  legend.innerHTML = FAMILIES.map(function (f) {
+    return '<span><i class="sw" style="background:' + f.colour + '"></i>' + f.name + '</span>';
+  }).join('') + (data.exact
+    ? '<span><i class="sw" style="background:#555"></i><i class="sw" style="background:#555;opacity:.42"></i>' +
+      'applying, then separating</span><span><i class="tick"></i>exact pass</span>' +
+      '<span>▼ station turning retrograde, ▲ turning direct</span>' +
+      '<span><i class="retro"></i>transiting body retrograde</span>' +
+      '<span><i class="sw dashed"></i>between sampled days</span>'
+    : '<span><i class="dot"></i>peak among the sampled days (hollow: cut off by the range)</span>' +
+      '<span><i class="sw" style="background:#555"></i><i class="sw" style="background:#555;opacity:.42"></i>' +
+      'before and after the peak</span>') +
+    '<span>darker: higher peak power</span><span><i class="today"></i>today</span>';
+
+  // ---- print: one A4 landscape page a year ----------------------------------------------------------
+  var printCharts = [];
+  var PRINT_ROWS = 60;
+  var MAX_PRINT_PAGES = 200;
+  function preparePrint() {
+    printStale = false;
+    var box = document.getElementById('vx-print');
+    printCharts.forEach(function (c) { c.dispose(); });
+    printCharts = [];
+    box.innerHTML = '';
+    var list = shownRows();
+    // The years of the view: zoomed into one, a client gets that page.
+    var firstYear = new Date(state.from).getUTCFullYear();
+    var lastYear = new Date(state.to - 1).getUTCFullYear();
+    var years = [];
+    var pageCount = 0;
+    for (var y = firstYear; y <= lastYear; y++) {
+      var yearFrom = Date.UTC(y, 0, 1), yearTo = Date.UTC(y + 1, 0, 1);
+      var rowsOfYear = list.filter(function (r) {
+        return r.windows.some(function (w) { return w.to > yearFrom && w.from < yearTo; });
+      });
+      years.push({ year: y, from: yearFrom, to: yearTo, rows: rowsOfYear });
+      pageCount += Math.max(1, Math.ceil(rowsOfYear.length / PRINT_ROWS));
+    }
+    if (pageCount > MAX_PRINT_PAGES) {
+      box.innerHTML = '<section class="print-page"><h2>' + esc(data.name) + '</h2><p>This view ' +
+                      'would print ' + pageCount + ' pages. Zoom in to fewer years or filter the ' +
+                      'transits, then print again.</p></section>';
+      return;
+    }
+    years.forEach(function (entry) {
+      var year = entry.year, from = entry.from, to = entry.to, inYear = entry.rows;
+      // Past PRINT_ROWS rows a title would be too small to read: the year
+      // goes on over further pages.
+      var parts = Math.max(1, Math.ceil(inYear.length / PRINT_ROWS));
+      for (var part = 0; part < parts; part++) {
+        var slice = inYear.slice(part * PRINT_ROWS, (part + 1) * PRINT_ROWS);
+        var page = document.createElement('section');
+        page.className = 'print-page';
+        page.innerHTML = '<h2>' + year + (parts > 1 ? ' (' + (part + 1) + ' of ' + parts + ')' : '') +
+                         ' · ' + esc(data.name) + ' · ' + inYear.length +
+                         (inYear.length === 1 ? ' transit' : ' transits') + '</h2>';
+        var holder = document.createElement('div');
+        page.appendChild(holder);
+        box.appendChild(page);
+        var rowHeight = Math.min(22, 610 / Math.max(slice.length, 1));
+        var size = { row: rowHeight, font: Math.max(5, Math.min(11, rowHeight * 0.72)), top: 26,
+                     left: 150, print: true };
+        var opt = option(slice, size);
+        delete opt._height;
+        opt.xAxis.forEach(function (a) {
+          a.min = Math.max(from, range.min);
+          a.max = Math.min(to, range.max);
+        });
+        var c = echarts.init(holder, null, { renderer: 'svg', width: 1040,
+                                              height: Math.ceil(slice.length * rowHeight) + 70 });
+        c.setOption(opt);
+        printCharts.push(c);
+      }
+    });
+  }
+  // A browser's own print fires beforeprint; a print to PDF driven from
+  // outside (headless Chromium) does not, so a range of a few years keeps
+  // its pages ready, rebuilt a moment after the view changes.
+  var printStale = true;
+  var printTimer = null;
+  var yearCount = new Date(range.max - 1).getUTCFullYear() - new Date(range.min).getUTCFullYear() + 1;
+  function printLater() {
+    printStale = true;
+    if (yearCount > 10) return;
+    clearTimeout(printTimer);
+    printTimer = setTimeout(function () { preparePrint(); }, 250);
+  }
+  window.addEventListener('beforeprint', function () { if (printStale) preparePrint(); });
+
+  // ---- for tests and for the curious: what is drawn ----------------------------------------
+  window.vxTimeMap = {
+    chart: chart,
+    state: state,
+    rows: function () { return shown.map(function (r) { return r.title; }); },
+    bars: function () {
+      return Object.keys(drawn).map(function (i) {
+        var w = windows[i], d = drawn[i];
+        return { title: titles[w.column], from: localText(d.from), to: localText(d.to),
+                 x0: d.x0, x1: d.x1, y: d.y,
+                 x0Expected: chart.convertToPixel({ xAxisIndex: 0 }, w.from),
+                 x1Expected: chart.convertToPixel({ xAxisIndex: 0 }, w.to) };
+      });
+    },
+    tickLabels: function () {
+      var axis = chart.getModel().getComponent('xAxis', 0).axis;
+      return axis.getViewLabels().map(function (l) { return l.formattedLabel; });
+    },
+    zoomTo: function (fromText, toText) { zoomTo(parseIsoLocal(fromText), parseIsoLocal(toText)); },
+    preparePrint: preparePrint
+  };
+
+  readHash();
+  controlsFromState();
+  render();
+  window.addEventListener('resize', function () { chart.resize(); });
+  window.addEventListener('hashchange', function () { readHash(); controlsFromState(); render(); });
+})();

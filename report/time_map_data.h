@@ -1,0 +1,41 @@
+// What the page's time map draws, as one JSON value the page's script reads:
+// the column titles, the sampled days, and every window with its span, its
+// exact passes and stations, its peak and its sampled powers (at most
+// kCurvePoints a window, the highest of each run of days, so a century's
+// curves stay small). Moments are whole UT seconds; "offset" turns them to
+// the table's clock. Without the exact windows a window spans its sampled
+// days, from 0:00 of the first to the end of the last.
+//
+//   {"name":..,"exact":true,"offset":3600,"days":[..],"titles":[..],
+//    "windows":[[column,start,end,flags,peak,peakRow,firstRow,step,[powers],
+//                [moment,kind,orb,..]],..]}
+//
+// flags: 1 cut off at the start, 2 at the end, 4 between sampled days.
+// Powers and the peak in hundredths, orbs in ten-thousandths of a degree;
+// kind: 0 exact pass moving direct, 1 retrograde, 2 station turning direct,
+// 3 turning retrograde. Every "<" is escaped, so the text can stand inside
+// a <script> element.
+#ifndef VANTELORIX_REPORT_TIME_MAP_DATA_H_
+#define VANTELORIX_REPORT_TIME_MAP_DATA_H_
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "exact_windows.h"
+#include "table.h"
+#include "transit_windows.h"
+
+namespace report {
+
+constexpr size_t kCurvePoints = 48;
+
+std::string time_map_data(const Table& table, const std::vector<Window>& windows,
+                          const std::string& source_name);
+
+std::string time_map_data(const Table& table, const ExactView& exact,
+                          const std::string& source_name);
+
+}  // namespace report
+
+#endif  // VANTELORIX_REPORT_TIME_MAP_DATA_H_
