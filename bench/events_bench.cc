@@ -64,7 +64,7 @@ bool read_table(const std::string& path, std::vector<WantedTransit>* wanted, Eve
     std::optional<common::Combination> c = common::parse_column_title(title);
     if (!c) continue;
     wanted->push_back({common::kBodies[c->tp].code, common::kAspects[c->asp].code,
-                       common::kBodies[c->np].code});
+                       common::kBodies[c->np].code, c->clock});
   }
   const common::Date& first = table->dates.front();
   const common::Date& last = table->dates.back();

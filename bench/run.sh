@@ -52,6 +52,10 @@ if [ -f bench/events/run.sh ]; then
   echo "== The event search: ten years of 540 combinations against Astrolog 7.80's -t, the demo"
   bash bench/events/run.sh build-bench "$rounds"
 fi
+if [ -f bench/clocks/run.sh ]; then
+  echo "== Ten years with every progressed and directed body against the transits alone, builtin"
+  bash bench/clocks/run.sh build-bench "$rounds"
+fi
 if [ -f bench/batch/run.sh ]; then
   echo "== vantelorix-batch over 1,000 charts against 1,000 vantelorix runs (peak memory)"
   bash bench/batch/run.sh build-bench 1000 "$rounds"

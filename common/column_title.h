@@ -1,8 +1,9 @@
 // A table column's title: the combination it holds, written "tSun Con nMoo"
-// (the letter t and the transiting body's code, the aspect's code, the
-// letter n and the natal point's code). The table's writer and every reader
-// that asks which combination a column holds go through here, so the two
-// cannot drift apart.
+// (the clock's letter and the moving body's code, the aspect's code, the
+// letter n and the natal point's code): "pMoo Con nSun" for a progression,
+// "dSun Squ nMar" for a direction. The table's writer and every reader that
+// asks which combination a column holds go through here, so the two cannot
+// drift apart.
 #ifndef VANTELORIX_COMMON_COLUMN_TITLE_H_
 #define VANTELORIX_COMMON_COLUMN_TITLE_H_
 

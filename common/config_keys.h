@@ -6,7 +6,9 @@
 //
 // A selection key sets its body's or aspect's flag (bodies.h). There is no
 // key for the transiting Moon; the aspect keys are the three-letter codes
-// themselves, so 'Trigon= 1' selects the trine.
+// themselves, so 'Trigon= 1' selects the trine. Progressed and directed
+// bodies are chosen among all the natal points' codes: Astrolog 7.80 moves
+// each of them in both modes.
 #ifndef VANTELORIX_COMMON_CONFIG_KEYS_H_
 #define VANTELORIX_COMMON_CONFIG_KEYS_H_
 
@@ -30,6 +32,8 @@ enum class ConfigSetting {
   kThreshold,
   kNatalPoint,       // a flag of the natal points
   kTransitingBody,   // a flag of the transiting bodies
+  kProgressedBody,   // a flag of the progressed bodies
+  kDirectedBody,     // a flag of the solar arc directed bodies
   kAspect,           // a flag of the aspects
   kInterval,
   kStart,
@@ -61,6 +65,8 @@ constexpr ConfigValue config_value(ConfigSetting setting) {
       return ConfigValue::kText;
     case ConfigSetting::kNatalPoint:
     case ConfigSetting::kTransitingBody:
+    case ConfigSetting::kProgressedBody:
+    case ConfigSetting::kDirectedBody:
     case ConfigSetting::kAspect:
       return ConfigValue::kSelection;
     case ConfigSetting::kStart:
@@ -103,6 +109,30 @@ inline constexpr ConfigKey kConfigKeys[] = {
     {"transiting_ura=", ConfigSetting::kTransitingBody, body_flag("Ura")},
     {"transiting_nep=", ConfigSetting::kTransitingBody, body_flag("Nep")},
     {"transiting_plu=", ConfigSetting::kTransitingBody, body_flag("Plu")},
+    {"progressed_sun=", ConfigSetting::kProgressedBody, body_flag("Sun")},
+    {"progressed_moo=", ConfigSetting::kProgressedBody, body_flag("Moo")},
+    {"progressed_mer=", ConfigSetting::kProgressedBody, body_flag("Mer")},
+    {"progressed_ven=", ConfigSetting::kProgressedBody, body_flag("Ven")},
+    {"progressed_mar=", ConfigSetting::kProgressedBody, body_flag("Mar")},
+    {"progressed_jup=", ConfigSetting::kProgressedBody, body_flag("Jup")},
+    {"progressed_sat=", ConfigSetting::kProgressedBody, body_flag("Sat")},
+    {"progressed_ura=", ConfigSetting::kProgressedBody, body_flag("Ura")},
+    {"progressed_nep=", ConfigSetting::kProgressedBody, body_flag("Nep")},
+    {"progressed_plu=", ConfigSetting::kProgressedBody, body_flag("Plu")},
+    {"progressed_asc=", ConfigSetting::kProgressedBody, body_flag("Asc")},
+    {"progressed_mid=", ConfigSetting::kProgressedBody, body_flag("Mid")},
+    {"directed_sun=", ConfigSetting::kDirectedBody, body_flag("Sun")},
+    {"directed_moo=", ConfigSetting::kDirectedBody, body_flag("Moo")},
+    {"directed_mer=", ConfigSetting::kDirectedBody, body_flag("Mer")},
+    {"directed_ven=", ConfigSetting::kDirectedBody, body_flag("Ven")},
+    {"directed_mar=", ConfigSetting::kDirectedBody, body_flag("Mar")},
+    {"directed_jup=", ConfigSetting::kDirectedBody, body_flag("Jup")},
+    {"directed_sat=", ConfigSetting::kDirectedBody, body_flag("Sat")},
+    {"directed_ura=", ConfigSetting::kDirectedBody, body_flag("Ura")},
+    {"directed_nep=", ConfigSetting::kDirectedBody, body_flag("Nep")},
+    {"directed_plu=", ConfigSetting::kDirectedBody, body_flag("Plu")},
+    {"directed_asc=", ConfigSetting::kDirectedBody, body_flag("Asc")},
+    {"directed_mid=", ConfigSetting::kDirectedBody, body_flag("Mid")},
     {"Con", ConfigSetting::kAspect, aspect_flag("Con")},
     {"Opp", ConfigSetting::kAspect, aspect_flag("Opp")},
     {"Squ", ConfigSetting::kAspect, aspect_flag("Squ")},
@@ -121,6 +151,14 @@ constexpr const char* config_key_name(ConfigSetting setting) {
     if (key.setting == setting) return key.key;
   }
   return "";
+}
+
+/// The clock a moving body's selection key chooses for; the transits for any
+/// other key.
+constexpr Clock config_clock(ConfigSetting setting) {
+  return setting == ConfigSetting::kProgressedBody ? kProgressedClock
+         : setting == ConfigSetting::kDirectedBody ? kDirectedClock
+                                                   : kTransitClock;
 }
 
 /// The row of `key` in kConfigKeys.

@@ -23,4 +23,25 @@ std::vector<std::string> table_pass_arguments(const TablePass& pass, const Date&
   return args;
 }
 
+std::vector<std::string> clock_pass_arguments(const TablePass& pass, const Date& day, Clock clock,
+                                              uint32_t moving) {
+  if (clock == kTransitClock) return table_pass_arguments(pass, day);
+  std::vector<std::string> args = {"-i", pass.settings_file, "-i", pass.chart,
+                                   clock == kProgressedClock ? "_p" : "_p0", "-Tp",
+                                   number(day.month), number(day.day), number(day.year), "-R",
+                                   "-RT0"};
+  for (int row = 0; row < kClocks[clock].moving_rows; ++row) {
+    if (moving & kBodies[row].flag) args.push_back(kBodies[row].code);
+  }
+  return args;
+}
+
+std::vector<std::string> clock_pass_arguments(const TablePass& pass, const Date& day, Clock clock,
+                                              uint32_t moving, const std::string& listing) {
+  std::vector<std::string> args = clock_pass_arguments(pass, day, clock, moving);
+  args.push_back("-os");
+  args.push_back(listing);
+  return args;
+}
+
 }  // namespace common

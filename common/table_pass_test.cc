@@ -23,5 +23,21 @@ TEST(TablePassTest, NumbersAreWrittenSigned) {
                                       "-R"}));
 }
 
+// Each clock's pass reads the same files for the same day; the progressed
+// and directed passes fix their kind of progression and let through the
+// restrictions exactly their moving bodies, in table order.
+TEST(TablePassTest, EachClockHasItsPass) {
+  TablePass pass{"s.dat", "c.dat"};
+  const uint32_t moving = 0x8000 | 0x2 | 0x1;  // Mid, Moo, Sun
+  EXPECT_EQ(clock_pass_arguments(pass, Date{3, 1, 2000}, kTransitClock, moving, "l.txt"),
+            table_pass_arguments(pass, Date{3, 1, 2000}, "l.txt"));
+  EXPECT_EQ(clock_pass_arguments(pass, Date{3, 1, 2000}, kProgressedClock, moving, "l.txt"),
+            (std::vector<std::string>{"-i", "s.dat", "-i", "c.dat", "_p", "-Tp", "1", "3", "2000",
+                                      "-R", "-RT0", "Sun", "Moo", "Mid", "-os", "l.txt"}));
+  EXPECT_EQ(clock_pass_arguments(pass, Date{31, 12, 2027}, kDirectedClock, 0x200),
+            (std::vector<std::string>{"-i", "s.dat", "-i", "c.dat", "_p0", "-Tp", "12", "31",
+                                      "2027", "-R", "-RT0", "Plu"}));
+}
+
 }  // namespace
 }  // namespace common

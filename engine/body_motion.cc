@@ -88,24 +88,56 @@ double seconds_of_hundredths(std::int64_t hundredths) {
 }
 
 BodyMotion::BodyMotion(const Ephemeris& ephemeris, int object, const PositionRules& rules,
-                       double longitude_west, double latitude)
+                       double longitude_west, double latitude, const MotionClock& clock)
     : ephemeris_(ephemeris),
       object_(object),
       rules_(rules),
       longitude_west_(longitude_west),
       latitude_(latitude),
-      step_(step_for(object, rules)),
-      speed_is_real_(!is_house_point(object)) {}
+      clock_(clock),
+      step_(step_for(object, rules) * time_scale()),
+      speed_is_real_(!is_house_point(object)) {
+  if (clock_.kind == MotionClock::kDirected) {
+    // A directed point moves evenly: samples only need to be shorter than
+    // a half turn.
+    step_ = std::min(30 * kDay, 90 * time_scale() * kDay);
+    speed_is_real_ = true;
+  }
+}
+
+double BodyMotion::time_scale() const {
+  if (clock_.kind == MotionClock::kTransit) return 1;
+  double scale = std::fabs(clock_.rate);
+  return is_house_point(object_) ? scale * std::fabs(clock_.cusp_factor) : scale;
+}
 
 ObjectPosition BodyMotion::at(double seconds) const {
   return at_julian_day(julian_day_of_seconds(seconds));
 }
 
 ObjectPosition BodyMotion::at_julian_day(double jd) const {
-  if (!is_house_point(object_)) return ephemeris_.orbiting(object_, jd, rules_);
-  std::array<bool, object::kLastCusp + 1> wanted{};
-  wanted[object_] = true;
-  return ephemeris_.chart(jd, longitude_west_, latitude_, rules_, wanted)[object_];
+  double scale = 1;
+  if (clock_.kind != MotionClock::kTransit) {
+    scale = clock_.rate * (is_house_point(object_) ? clock_.cusp_factor : 1);
+  }
+  if (clock_.kind == MotionClock::kDirected) {
+    ObjectPosition position;
+    position.longitude = normalize_degrees(clock_.natal_longitude + (jd - clock_.natal_jd) / scale);
+    position.speed = 1 / scale;
+    return position;
+  }
+  double moment = clock_.kind == MotionClock::kTransit ? jd
+                                                       : clock_.natal_jd + (jd - clock_.natal_jd) / scale;
+  ObjectPosition position;
+  if (!is_house_point(object_)) {
+    position = ephemeris_.orbiting(object_, moment, rules_);
+  } else {
+    std::array<bool, object::kLastCusp + 1> wanted{};
+    wanted[object_] = true;
+    position = ephemeris_.chart(moment, longitude_west_, latitude_, rules_, wanted)[object_];
+  }
+  position.speed /= scale;
+  return position;
 }
 
 MotionSample BodyMotion::first_sample(double seconds) const {
@@ -147,7 +179,11 @@ double BodyMotion::station(const MotionSample& a, const MotionSample& b, const T
   int before = sign_of(a.speed), after = sign_of(b.speed);
   double lo = turn.lo, hi = turn.hi;
   double slope = std::fabs(b.speed - a.speed) / (b.seconds - a.seconds);
-  double reach = std::min(kLongestBand, 1 + 1.5 * kSpeedNoise / std::max(slope, 1e-15));
+  // A progressed body's band is as many times wider as its clock is slower,
+  // and its speed's noise as many times smaller.
+  double scale = time_scale();
+  double reach = std::min(kLongestBand * scale,
+                          1 + 1.5 * kSpeedNoise / scale / std::max(slope, 1e-15 / (scale * scale)));
   // The band runs from the first change of sign to the last, as seen at
   // every hundredth of a second (near its ends the sign flips for a single
   // hundredth at a time): its middle lies between the first moment without
@@ -166,7 +202,7 @@ double BodyMotion::station(const MotionSample& a, const MotionSample& b, const T
     if (sign != after) last_not_yet = k;
   }
   if (first_gone < 0 || last_not_yet < 0) return (lo + hi) / 2;
-  if (reach > kSlowReach) {
+  if (reach > kSlowReach * scale) {
     std::int64_t beyond = std::llround(std::clamp(reach / 2, 1.0, 5.0) * 100);
     for (std::int64_t k = std::max(first_gone - beyond, from); k < first_gone; ++k) {
       if (sign_at(k) != before) {

@@ -7,6 +7,14 @@
 // Near a station the ephemeris' speed of a slow body changes sign back and
 // forth over a few seconds (Pluto up to about 7 s); the station is the
 // middle of that band.
+//
+// A progressed or directed point moves on the same clock, real time: at a
+// moment T a progressed body stands where the body stood at
+// N + (T - N) / R (N the birth, R the rate of -pd), a progressed angle is
+// the birth place's at N + (T - N) / (R C) (C the cusp factor of -pC), and
+// a directed point is its natal place moved on by (T - N) / R degrees (the
+// angles by (T - N) / (R C)). Speeds are those of real time, so a progressed
+// station is where the progressed body turns, its band R times wider.
 #ifndef TRANSIT_ENGINE_BODY_MOTION_H_
 #define TRANSIT_ENGINE_BODY_MOTION_H_
 
@@ -32,12 +40,23 @@ struct MotionSample {
   double speed = 0;  // degrees per day
 };
 
+/// How a moving point's moment follows real time; the transits' by default.
+struct MotionClock {
+  enum Kind { kTransit, kProgressed, kDirected };
+  Kind kind = kTransit;
+  double natal_jd = 0;      // N
+  double rate = 1;          // R
+  double cusp_factor = 1;   // C
+  double natal_longitude = 0;  // where a directed point starts
+};
+
 class BodyMotion {
  public:
   /// `longitude_west` and `latitude` place the points that come from the
-  /// houses (Ascendant, Fortune ...), as the transit chart's place does.
+  /// houses (Ascendant, Fortune ...), as the transit chart's place does (the
+  /// birth place for a progression).
   BodyMotion(const Ephemeris& ephemeris, int object, const PositionRules& rules,
-             double longitude_west, double latitude);
+             double longitude_west, double latitude, const MotionClock& clock = {});
 
   int object() const { return object_; }
   /// The position as the listing computes it at that moment.
@@ -75,6 +94,10 @@ class BodyMotion {
   int object_;
   PositionRules rules_;
   double longitude_west_, latitude_;
+  /// Real seconds for one second of the ephemeris' own time.
+  double time_scale() const;
+
+  MotionClock clock_;
   double step_;
   bool speed_is_real_;
 };

@@ -308,6 +308,29 @@ RunRequest request_for_day(const common::TablePass& pass, int month, int day, in
   return read_run_request(common::table_pass_arguments(pass, date), context, warnings);
 }
 
+// The settings of a progressed or directed pass for the wanted moving
+// bodies, as the table's pass of that clock reads them for the span's first
+// day.
+RunRequest clock_request(const common::TablePass& pass, const EventSpan& span, common::Clock clock,
+                         std::uint32_t moving, EngineContext& context) {
+  common::Date date{static_cast<std::uint32_t>(span.first_day),
+                    static_cast<std::uint32_t>(span.first_month),
+                    static_cast<std::uint32_t>(span.first_year)};
+  std::vector<std::string> ignored;
+  return read_run_request(common::clock_pass_arguments(pass, date, clock, moving), context,
+                          &ignored);
+}
+
+// The flags (common/bodies.h) of the moving bodies wanted on `clock`.
+std::uint32_t moving_flags(const std::vector<WantedTransit>& wanted, common::Clock clock) {
+  std::uint32_t flags = 0;
+  for (const WantedTransit& w : wanted) {
+    int row = common::body_row(w.transiting);
+    if (w.clock == clock && row >= 0) flags |= common::kBodies[row].flag;
+  }
+  return flags;
+}
+
 double transit_jd(const RunRequest& request) {
   return chart_request(*request.transit, request.settings,
                        request.settings.objects.transit_hidden)
@@ -317,10 +340,12 @@ double transit_jd(const RunRequest& request) {
 // Transiting object -> natal object -> the wanted transits of that pair.
 using WantedByBody = std::map<int, std::map<int, std::vector<WantedAspect>>>;
 
-WantedByBody group_wanted(const std::vector<WantedTransit>& wanted, const Settings& settings) {
+WantedByBody group_wanted(const std::vector<WantedTransit>& wanted, const Settings& settings,
+                          common::Clock clock) {
   WantedByBody grouped;
   for (std::size_t i = 0; i < wanted.size(); ++i) {
     const WantedTransit& w = wanted[i];
+    if (w.clock != clock) continue;
     std::optional<int> moving = object_of_code(w.transiting);
     std::optional<int> aspect = aspect_of_code(w.aspect);
     std::optional<int> natal = object_of_code(w.natal);
@@ -331,6 +356,48 @@ WantedByBody group_wanted(const std::vector<WantedTransit>& wanted, const Settin
     grouped[*moving][*natal].push_back({i, *aspect});
   }
   return grouped;
+}
+
+// The searches of `clock`'s wanted transits, one per moving body, on the
+// settings of `run`, that clock's pass.
+void add_searches(const RunRequest& run, common::Clock clock,
+                  const std::vector<WantedTransit>& wanted, const SpanMoments& moments,
+                  EngineContext& context, std::vector<TransitEvent>* found,
+                  std::vector<std::unique_ptr<BodySearch>>* searches) {
+  const Settings& settings = run.settings;
+  WantedByBody grouped = group_wanted(wanted, settings, clock);
+  if (grouped.empty()) return;
+  ChartRequest natal_chart = chart_request(*run.natal, settings, settings.objects.natal_hidden);
+  const ChartPositions natal = context.natal_positions(natal_chart);
+  PositionRules rules{settings.true_nodes, settings.fortune_checks_night};
+  MotionClock motion_clock;
+  double longitude_west = run.transit->longitude, latitude = run.transit->latitude;
+  ChartPositions moving_natal{};
+  if (clock != common::kTransitClock) {
+    const ProgressionSettings& progression = settings.progression;
+    motion_clock.kind = progression.kind == ProgressionKind::kSolarArc ? MotionClock::kDirected
+                                                                       : MotionClock::kProgressed;
+    motion_clock.natal_jd = natal_chart.jd_ut;
+    motion_clock.rate = progression.rate;
+    motion_clock.cusp_factor = progression.cusp_factor;
+    longitude_west = natal_chart.longitude_west;
+    latitude = natal_chart.latitude;
+    // Solar arcs start from the natal places of the moving points.
+    ChartRequest moving_chart = natal_chart;
+    for (const auto& entry : grouped) moving_chart.wanted[entry.first] = true;
+    moving_natal = context.ephemeris().chart(moving_chart.jd_ut, moving_chart.longitude_west,
+                                             moving_chart.latitude, moving_chart.rules,
+                                             moving_chart.wanted);
+  }
+  for (const auto& [moving, by_natal] : grouped) {
+    std::vector<Pair> pairs;
+    for (const auto& [natal_object, aspects] : by_natal)
+      pairs.push_back({natal_object, natal[natal_object], aspects});
+    motion_clock.natal_longitude = moving_natal[moving].longitude;
+    BodyMotion motion(context.ephemeris(), moving, rules, longitude_west, latitude, motion_clock);
+    searches->push_back(
+        std::make_unique<BodySearch>(settings, motion, std::move(pairs), moments, found));
+  }
 }
 
 }  // namespace
@@ -358,7 +425,6 @@ EventSearchResult find_transit_events(const common::TablePass& pass,
     std::vector<std::string> ignored;
     RunRequest end_request =
         request_for_day(pass, span.end_month, span.end_day, span.end_year, context, &ignored);
-    const Settings& settings = request.settings;
     const ChartInfo& transit = *request.transit;
     result.local_offset_hours = effective_dst(transit.dst) - transit.zone;
 
@@ -369,19 +435,23 @@ EventSearchResult find_transit_events(const common::TablePass& pass,
     moments.end = std::llround(seconds_of_julian_day(moments.end_jd));
     if (moments.end < moments.first) throw EventError("the span ends before it begins");
 
-    WantedByBody grouped = group_wanted(wanted, settings);
-    const ChartPositions natal = context.natal_positions(
-        chart_request(*request.natal, settings, settings.objects.natal_hidden));
-    PositionRules rules{settings.true_nodes, settings.fortune_checks_night};
     std::vector<TransitEvent> found;
     std::vector<std::unique_ptr<BodySearch>> searches;
-    for (const auto& [moving, by_natal] : grouped) {
-      std::vector<Pair> pairs;
-      for (const auto& [natal_object, aspects] : by_natal)
-        pairs.push_back({natal_object, natal[natal_object], aspects});
-      BodyMotion motion(context.ephemeris(), moving, rules, transit.longitude, transit.latitude);
-      searches.push_back(
-          std::make_unique<BodySearch>(settings, motion, std::move(pairs), moments, &found));
+    // The clocks' settings must outlive their searches.
+    std::vector<std::unique_ptr<RunRequest>> clock_requests;
+    for (int c = 0; c < common::kClockCount; ++c) {
+      common::Clock clock = static_cast<common::Clock>(c);
+      bool any = false;
+      for (const WantedTransit& w : wanted) any = any || w.clock == clock;
+      if (!any) continue;
+      std::uint32_t moving_wanted = moving_flags(wanted, clock);
+      const RunRequest* clock_run = &request;
+      if (clock != common::kTransitClock) {
+        clock_requests.push_back(std::make_unique<RunRequest>(
+            clock_request(pass, span, clock, moving_wanted, context)));
+        clock_run = clock_requests.back().get();
+      }
+      add_searches(*clock_run, clock, wanted, moments, context, &found, &searches);
     }
     for (auto& search : searches) search->start();
     double end = static_cast<double>(moments.end);

@@ -14,6 +14,11 @@
 // samples, however short the time in orb. Entering and leaving are then
 // placed on whole seconds by asking the listing's rule at the seconds on
 // both sides, so a listing at any whole second agrees with the events.
+//
+// Progressed and directed columns are searched the same way on the chart
+// their own pass (-Tp) lists, its points moving on real time as
+// body_motion.h maps it: a progressed body's stations are events too, a
+// directed point never turns.
 #ifndef TRANSIT_ENGINE_TRANSIT_EVENTS_H_
 #define TRANSIT_ENGINE_TRANSIT_EVENTS_H_
 
@@ -34,9 +39,11 @@ enum class EventKind { kEnters, kExact, kStation, kLeaves, kInOrbAtStart, kInOrb
 /// "enters", "exact", "station", "leaves", "in orb at start", "in orb at end".
 const char* event_word(EventKind kind);
 
-/// Three-letter codes as in a table's column title: "Sun", "Con", "Moo".
+/// Three-letter codes as in a table's column title: "Sun", "Con", "Moo",
+/// and the clock that moves the first.
 struct WantedTransit {
   std::string transiting, aspect, natal;
+  common::Clock clock = common::kTransitClock;
 };
 
 struct TransitEvent {
@@ -71,7 +78,8 @@ struct EventSearchResult {
 };
 
 /// `pass` names the table pass's files; each moment is read with the table
-/// pass's own arguments for its day (table_pass.h). A wanted transit the
+/// pass's own arguments for its day (table_pass.h), a clock's with that
+/// clock's pass. A wanted transit the
 /// settings never list (object or aspect off) has no events; an unknown
 /// code is an error (exit code 1).
 EventSearchResult find_transit_events(const common::TablePass& pass,

@@ -10,6 +10,7 @@
 
 #include "body_motion.h"
 #include "chart_values.h"
+#include "progressions.h"
 #include "transits.h"
 
 namespace transit_engine {
@@ -105,6 +106,19 @@ class Reference {
       : settings_(settings), ephemeris_(ephemeris), natal_(natal), transit_(transit),
         moving_(moving), step_(step) {}
 
+  // A progressed or directed point, placed at each moment as the -Tp
+  // listing places it; its station's band is looked for `band_reach`
+  // seconds either side, at every `band_step` seconds.
+  void use_progressed_chart(const ChartRequest& natal_chart, const ChartPositions& natal_places,
+                            const ProgressionSettings& progression, double band_reach,
+                            double band_step) {
+    progressed_ = [=, &ephemeris = ephemeris_](double jd) {
+      return progressed_chart(ephemeris, natal_chart, natal_places, jd, progression)[moving_];
+    };
+    band_reach_ = band_reach;
+    band_step_ = band_step;
+  }
+
   std::map<std::size_t, std::vector<ReferenceEvent>> run(
       const std::vector<std::pair<std::size_t, WantedTransit>>& wanted, double first_jd,
       double end_jd) {
@@ -184,6 +198,7 @@ class Reference {
   ObjectPosition at(double seconds) const { return at_jd(julian_day_of_seconds(seconds)); }
 
   ObjectPosition at_jd(double jd) const {
+    if (progressed_) return progressed_(jd);
     std::array<bool, object::kLastCusp + 1> wanted{};
     wanted[moving_] = true;
     return ephemeris_.chart(jd, transit_.longitude, transit_.latitude,
@@ -203,18 +218,20 @@ class Reference {
     return (lo + hi) / 2;
   }
 
-  // The band as seen at every hundredth of a second since 1970.
+  // The band as seen at every hundredth of a second since 1970 (a
+  // progressed body's at every `band_step_`).
   double station(double lo, double hi, int before, int after) const {
     double turn = bisect(lo, hi, [&](double t) { return sign_of(at(t).speed) != before; });
     std::int64_t first = -1, last = -1;
-    std::int64_t from = std::llround(std::ceil(std::max(lo, turn - 15) * 100));
-    std::int64_t to = std::llround(std::floor(std::min(hi, turn + 15) * 100));
+    double grid = band_step_ * 100;
+    std::int64_t from = std::llround(std::ceil(std::max(lo, turn - band_reach_) * 100 / grid));
+    std::int64_t to = std::llround(std::floor(std::min(hi, turn + band_reach_) * 100 / grid));
     for (std::int64_t k = from; k <= to; ++k) {
-      int sign = sign_of(at(seconds_of_hundredths(k)).speed);
+      int sign = sign_of(at(seconds_of_hundredths(std::llround(k * grid))).speed);
       if (sign != before && first < 0) first = k;
       if (sign != after) last = k;
     }
-    return seconds_of_hundredths(first + last) / 2;
+    return seconds_of_hundredths(std::llround((first + last) * grid)) / 2;
   }
 
   const Settings& settings_;
@@ -223,6 +240,8 @@ class Reference {
   ChartInfo transit_;
   int moving_;
   double step_;
+  std::function<ObjectPosition(double)> progressed_;
+  double band_reach_ = 15, band_step_ = 0.01;
 };
 
 struct Scenario {
@@ -231,6 +250,7 @@ struct Scenario {
   EventSpan span;
   std::vector<WantedTransit> wanted;
   double step;  // the reference's step, seconds
+  common::Clock clock = common::kTransitClock;  // of every wanted transit
 };
 
 struct Outcome {
@@ -242,7 +262,9 @@ Outcome run_scenario(const Scenario& scenario) {
   EngineContext context(SwitchFiles{read_file, ""}, {});
   common::TablePass args = table_args(scenario.settings, scenario.chart);
   Outcome outcome;
-  outcome.search = find_transit_events(args, context, scenario.span, scenario.wanted);
+  std::vector<WantedTransit> wanted = scenario.wanted;
+  for (WantedTransit& w : wanted) w.clock = scenario.clock;
+  outcome.search = find_transit_events(args, context, scenario.span, wanted);
 
   std::vector<std::string> warnings;
   std::vector<std::string> first = {"-i", scenario.settings, "-i", scenario.chart, "-T",
@@ -255,6 +277,15 @@ Outcome run_scenario(const Scenario& scenario) {
   end[7] = std::to_string(scenario.span.end_year);
   RunRequest request = read_run_request(first, context, &warnings);
   RunRequest end_request = read_run_request(end, context, &warnings);
+  if (scenario.clock != common::kTransitClock) {
+    // The settings of the clock's own pass, written out here rather than
+    // asked of table_pass.h: the progressed bodies let through -RT.
+    std::vector<std::string> pass = {"-i", scenario.settings, "-i", scenario.chart,
+                                     scenario.clock == common::kProgressedClock ? "_p" : "_p0",
+                                     "-Tp", first[5], first[6], first[7], "-R", "-RT0"};
+    for (const WantedTransit& w : scenario.wanted) pass.push_back(w.transiting);
+    request.settings = read_run_request(pass, context, &warnings).settings;
+  }
   const Settings& settings = request.settings;
   ChartPositions natal = context.natal_positions(
       chart_request(*request.natal, settings, settings.objects.natal_hidden));
@@ -271,6 +302,18 @@ Outcome run_scenario(const Scenario& scenario) {
   for (const auto& [moving, wanted] : by_body) {
     double step = is_house_point(moving) ? scenario.step / 10 : scenario.step;
     Reference reference(settings, context.ephemeris(), natal, *request.transit, moving, step);
+    if (scenario.clock != common::kTransitClock) {
+      std::array<bool, kObjectSlots> shown{};
+      ChartRequest natal_chart = chart_request(*request.natal, settings, shown);
+      ChartPositions natal_places = context.ephemeris().chart(
+          natal_chart.jd_ut, natal_chart.longitude_west, natal_chart.latitude, natal_chart.rules,
+          natal_chart.wanted);
+      std::fill(natal_chart.wanted.begin(), natal_chart.wanted.end(), false);
+      natal_chart.wanted[moving] = true;
+      double rate = settings.progression.rate;
+      reference.use_progressed_chart(natal_chart, natal_places, settings.progression, 15 * rate,
+                                     0.1);
+    }
     for (auto& [index, events] : reference.run(wanted, first_jd, end_jd))
       outcome.reference[index] = std::move(events);
   }
@@ -357,6 +400,38 @@ TEST(TransitEvents, EveryKindAgreesWithTheSlowReferenceToASecond) {
   };
   for (const Scenario& scenario : kScenarios)
     expect_same_events(scenario, run_scenario(scenario));
+}
+
+// Progressed and directed points against the same reference, each moment
+// placed as the -Tp listing of that clock places it: in and out of orb,
+// every exact pass and, for a progressed body, its stations, to a second of
+// real time. Mercury of the other chart, progressed, turns in August 2024,
+// in orb of natal Jupiter and Pluto.
+TEST(TransitEvents, ProgressedAndDirectedAgreeWithTheSlowReferenceToASecond) {
+  const std::vector<std::string> kMoving = {"Sun", "Moo", "Mer", "Ven", "Mar", "Asc", "Mid"};
+  const Scenario kScenarios[] = {
+      {"progressed, another chart, 2024 to 2026", "demo-settings.dat", "other-chart.dat",
+       {1, 1, 2024, 1, 1, 2026}, every_combination(kMoving, kMajor), 86400,
+       common::kProgressedClock},
+      {"directed, demo chart, 2027 to 2037", "demo-settings.dat", "demo-chart.dat",
+       {1, 1, 2027, 1, 1, 2037}, every_combination({"Sun", "Moo", "Plu", "Asc", "Mid"}, kMajor),
+       86400, common::kDirectedClock},
+  };
+  for (const Scenario& scenario : kScenarios) {
+    Outcome outcome = run_scenario(scenario);
+    expect_same_events(scenario, outcome);
+    int stations = 0, exact = 0;
+    for (const TransitEvent& e : outcome.search.events) {
+      stations += e.kind == EventKind::kStation;
+      exact += e.kind == EventKind::kExact;
+    }
+    EXPECT_GT(exact, 0) << scenario.name;
+    if (scenario.clock == common::kProgressedClock) {
+      EXPECT_GT(stations, 0) << scenario.name << ": a progressed station in orb";
+    } else {
+      EXPECT_EQ(stations, 0) << scenario.name << ": a directed point never turns";
+    }
+  }
 }
 
 // The cases the reference comparison above must have met, each named.

@@ -42,6 +42,8 @@ std::uint32_t* mask_of(RunConfig* config, ConfigSetting setting) {
   switch (setting) {
     case ConfigSetting::kNatalPoint: return &config->nplanets;
     case ConfigSetting::kTransitingBody: return &config->tplanets;
+    case ConfigSetting::kProgressedBody: return &config->pplanets;
+    case ConfigSetting::kDirectedBody: return &config->dplanets;
     default: return &config->aspects;
   }
 }
@@ -126,9 +128,9 @@ std::optional<std::vector<transit_engine::WantedTransit>> table_transits(
   std::vector<transit_engine::WantedTransit> wanted;
   for (const std::string& title : table.titles) {
     std::optional<common::Combination> c = common::parse_column_title(title);
-    if (c && common::is_selected(*c, config.tplanets, config.aspects, config.nplanets)) {
-      wanted.push_back(
-          {common::kBodies[c->tp].code, common::kAspects[c->asp].code, common::kBodies[c->np].code});
+    if (c && common::is_selected(*c, selection_of(config))) {
+      wanted.push_back({common::kBodies[c->tp].code, common::kAspects[c->asp].code,
+                        common::kBodies[c->np].code, c->clock});
     } else {
       *error = table_path + ":1: the column \"" + title + "\" is not one that " + config.path +
                " selects";
@@ -153,6 +155,16 @@ std::optional<std::vector<transit_engine::WantedTransit>> table_transits(
     }
   }
   return wanted;
+}
+
+common::Selection selection_of(const RunConfig& config) {
+  common::Selection selection;
+  selection.moving[common::kTransitClock] = config.tplanets;
+  selection.moving[common::kProgressedClock] = config.pplanets;
+  selection.moving[common::kDirectedClock] = config.dplanets;
+  selection.aspects = config.aspects;
+  selection.nplanets = config.nplanets;
+  return selection;
 }
 
 transit_engine::EventSpan table_span(const Table& table) {

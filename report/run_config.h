@@ -29,6 +29,7 @@ struct RunConfig {
   common::Date start, end;
   std::uint32_t start_line = 0, end_line = 0;  // 0: no such line
   std::uint32_t tplanets = 0, aspects = 0, nplanets = 0;
+  std::uint32_t pplanets = 0, dplanets = 0;  // progressed and directed bodies
   std::string encoding_warning;  // the file was not UTF-8; empty when it was
 };
 
@@ -39,11 +40,14 @@ std::optional<RunConfig> read_run_config(const std::string& path, common::FileSy
                                          std::string* error);
 
 // What the event search is asked for: one transit per column of the table,
-// in column order. Nothing, with the message, when a column is not one the
+// in column order, each on its column's clock. Nothing, with the message, when a column is not one the
 // configuration selects or a row lies outside its date range.
 std::optional<std::vector<transit_engine::WantedTransit>> table_transits(
     const RunConfig& config, const Table& table, const std::string& table_path,
     std::string* error);
+
+// What the configuration selects, every clock's moving bodies.
+common::Selection selection_of(const RunConfig& config);
 
 // From 0:00 of the table's first date to 0:00 of the day after its last.
 transit_engine::EventSpan table_span(const Table& table);

@@ -52,6 +52,40 @@ TEST_F(RunConfigTest, ReadsTheTablePassFilesAsVantelorixDoes) {
   EXPECT_EQ(config->end.day, 31u);
 }
 
+// Each column asks for its own clock's transit; a column of a clock the
+// configuration does not select for that body is refused.
+TEST_F(RunConfigTest, ColumnsOfEveryClock) {
+  write("run.vxc", "astrolog_commandline= builtin\ninput_data= " + path("chart.dat") +
+                       "\nastrolog_datfile= " + path("settings.dat") +
+                       "\nnatal_sun= 1\ntransiting_sat= 1\nprogressed_moo= 1\n"
+                       "directed_asc= 1\nConjunction= 1\n"
+                       "date_start= 1 1 2027\ndate_end= 1 1 2028\n");
+  std::string error;
+  std::optional<RunConfig> config = read_run_config(path("run.vxc"), &fs_, &error);
+  ASSERT_TRUE(config) << error;
+  ParseError parse_error;
+  std::optional<Table> table = parse_table(
+      "Date;\"tSat Con nSun\";\"pMoo Con nSun\";\"dAsc Con nSun\";\n1.1.2027;1,00;0,00;0,00;\n",
+      &parse_error);
+  ASSERT_TRUE(table);
+  std::optional<std::vector<transit_engine::WantedTransit>> wanted =
+      table_transits(*config, *table, "t.csv", &error);
+  ASSERT_TRUE(wanted) << error;
+  ASSERT_EQ(wanted->size(), 3u);
+  EXPECT_EQ((*wanted)[0].clock, common::kTransitClock);
+  EXPECT_EQ((*wanted)[1].transiting, "Moo");
+  EXPECT_EQ((*wanted)[1].clock, common::kProgressedClock);
+  EXPECT_EQ((*wanted)[2].transiting, "Asc");
+  EXPECT_EQ((*wanted)[2].clock, common::kDirectedClock);
+  for (const char* title : {"dMoo Con nSun", "pAsc Con nSun", "tMoo Con nSun"}) {
+    std::optional<Table> other = parse_table(
+        std::string("Date;\"") + title + "\";\n1.1.2027;1,00;\n", &parse_error);
+    ASSERT_TRUE(other);
+    EXPECT_FALSE(table_transits(*config, *other, "t.csv", &error)) << title;
+    EXPECT_NE(error.find(title), std::string::npos) << error;
+  }
+}
+
 TEST_F(RunConfigTest, NamesTheLineOfAFileThatCannotBeRead) {
   struct Case {
     std::string text;

@@ -44,13 +44,16 @@ class ChartTable {
   void write();
 
  private:
+  void keep_clocks_with_columns();
   void run_pass(int mode);
+  void finish_run();
   void finish_day(int mode);
   void close_table();
 
   const Settings& s_;
   const ChartTableEnv& env_;
   TransitTable table_;
+  std::vector<common::Clock> clocks_;
   TableOutput output_;
   FinishedDay day_run_;
   DayTransits day_;
@@ -68,7 +71,8 @@ void ChartTable::write() {
                               : "\nvantelorix: interrupted: no table was written\n");
   }
   output_.create(env_.fs, env_.console, s_.vantelorix_output);
-  table_.combinations = common::selected_combinations(s_.tplanets, s_.aspects, s_.nplanets);
+  table_.combinations = common::selected_combinations(selection_of(s_));
+  clocks_ = pass_clocks(s_);
   table_.smart_mode = s_.smart_mode == 1;
   table_.threshold = s_.smart_mode_minimum_power;
   if (table_.smart_mode) {
@@ -76,6 +80,7 @@ void ChartTable::write() {
     run_pass(kPreScanMode);
     conclude_pre_scan(table_.relevant, env_.console);
   }
+  if (table_.smart_mode) keep_clocks_with_columns();
   if (env_.pass_started) env_.pass_started(kRowMode);
   row_.clear();
   write_header_line(table_, &row_);
@@ -85,19 +90,39 @@ void ChartTable::write() {
   if (env_.interrupt_message) common::set_interrupt_message("");
 }
 
-// The pool keeps the runs going; the listings come back in date order.
+// A clock none of whose combinations became a column needs no run in the
+// table pass. (A table of transits alone always has a column by then: the
+// pre-scan stops a run that found none.)
+void ChartTable::keep_clocks_with_columns() {
+  std::vector<common::Clock> kept;
+  for (common::Clock clock : clocks_) {
+    bool used = false;
+    for (const common::Combination& c : table_.combinations) {
+      used = used || (c.clock == clock && table_.has_column(c));
+    }
+    if (used) kept.push_back(clock);
+  }
+  clocks_ = kept;
+}
+
+// The pool keeps the runs going, each clock's run of a day after the other;
+// the listings come back in date order.
 void ChartTable::run_pass(int mode) {
+  const unsigned runs = static_cast<unsigned>(clocks_.size());
   RunPool pool(env_.runner, env_.fs, CalendarWalk{s_.start, s_.end, s_.interval}, env_.slots,
-               s_.astrolog_output, [&](const Date& date, const std::string& listing) {
-                 return table_pass_command(s_, date, listing);
+               s_.astrolog_output, runs,
+               [&](const Date& date, unsigned run, const std::string& listing) {
+                 return clock_pass_command(s_, clocks_[run], date, listing);
                });
   while (pool.next(&day_run_)) {
+    finish_run();
+    if (day_run_.run + 1 < runs) continue;
     finish_day(mode);
     if (env_.day_done) env_.day_done();
   }
 }
 
-void ChartTable::finish_day(int mode) {
+void ChartTable::finish_run() {
   if (!day_run_.start_error.empty()) {
     throw ErrorExit("\nError: Could not start Astrolog: " + s_.commandline + "\n   " +
                     day_run_.start_error +
@@ -116,7 +141,11 @@ void ChartTable::finish_day(int mode) {
         "\nAn error occured when I tried to open the Astrolog output file.\n"
         "Please check filename and path.\n");
   }
-  read_listing(day_run_.listing, &day_);
+  if (day_run_.run == 0) day_.clear();
+  add_listing(day_run_.listing, clocks_[day_run_.run], &day_);
+}
+
+void ChartTable::finish_day(int mode) {
   if (mode == kPreScanMode) {
     pre_scan_day(&table_, day_);
     return;
@@ -150,11 +179,29 @@ void ChartTable::close_table() {
 
 std::vector<std::string> table_pass_command(const Settings& settings, const Date& date,
                                             const std::string& listing) {
+  return clock_pass_command(settings, common::kTransitClock, date, listing);
+}
+
+std::vector<std::string> clock_pass_command(const Settings& settings, common::Clock clock,
+                                            const Date& date, const std::string& listing) {
   std::vector<std::string> command = {settings.commandline};
-  std::vector<std::string> args = common::table_pass_arguments(
-      common::TablePass{settings.astrolog_datfile, settings.input_data}, date, listing);
+  std::vector<std::string> args = common::clock_pass_arguments(
+      common::TablePass{settings.astrolog_datfile, settings.input_data}, date, clock,
+      selection_of(settings).moving[clock], listing);
   command.insert(command.end(), args.begin(), args.end());
   return command;
+}
+
+std::vector<common::Clock> pass_clocks(const Settings& settings) {
+  // A table of transits alone runs its one pass even with no transiting
+  // body, as it always did.
+  std::vector<common::Clock> clocks;
+  if (settings.tplanets != 0 || (settings.pplanets == 0 && settings.dplanets == 0)) {
+    clocks.push_back(common::kTransitClock);
+  }
+  if (settings.pplanets != 0) clocks.push_back(common::kProgressedClock);
+  if (settings.dplanets != 0) clocks.push_back(common::kDirectedClock);
+  return clocks;
 }
 
 void write_chart_table(const Settings& settings, const ChartTableEnv& env) {

@@ -49,6 +49,15 @@ struct ChartTableEnv {
 std::vector<std::string> table_pass_command(const Settings& settings, const Date& date,
                                             const std::string& listing);
 
+/// The same for `clock`'s run of the day.
+std::vector<std::string> clock_pass_command(const Settings& settings, common::Clock clock,
+                                            const Date& date, const std::string& listing);
+
+/// The clocks whose runs each sampled day takes, in the order they run: the
+/// transits, the progressions, the directions, each only when it has moving
+/// bodies (the transits also when no clock has).
+std::vector<common::Clock> pass_clocks(const Settings& settings);
+
 /// Writes the table of `settings` (chart `input_data`, table
 /// `vantelorix_output`). Throws ErrorExit with the console text on failure;
 /// the earlier table is then left as it was.

@@ -26,7 +26,8 @@ void adjust_interval(uint32_t* interval, Console* console) {
 // The echo of each key, a printf format (null for none), in the order of
 // common::kConfigKeys. The echoes build a grid on the console; the
 // transiting Mercury echo starts with a dash run standing in for the Moon,
-// which is no transiting body here.
+// which is no transiting body here. The progressed (P) and directed (D)
+// rows have all twelve points, as the natal row has.
 constexpr const char* kEchoes[] = {
     "Configfile %s claims to be version %.2f. Fine.\n",  // vantelorix_version_number=
     nullptr,                                              // wait_after_errors=
@@ -59,6 +60,30 @@ constexpr const char* kEchoes[] = {
     "T uranus : %d   ",
     "T neptune: %d   ",
     "T pluto: %d\n",
+    "P sun    : %d   ",
+    "P moon  : %d   ",
+    "P mercury: %d   ",
+    "P venus  : %d   ",
+    "P mars : %d\n",
+    "P jupiter: %d   ",
+    "P saturn: %d   ",
+    "P uranus : %d   ",
+    "P neptune: %d   ",
+    "P pluto: %d\n",
+    "P ascend.: %d   ",
+    "P midh. : %d\n",
+    "D sun    : %d   ",
+    "D moon  : %d   ",
+    "D mercury: %d   ",
+    "D venus  : %d   ",
+    "D mars : %d\n",
+    "D jupiter: %d   ",
+    "D saturn: %d   ",
+    "D uranus : %d   ",
+    "D neptune: %d   ",
+    "D pluto: %d\n",
+    "D ascend.: %d   ",
+    "D midh. : %d\n",
     "Conjunct.: %d   ",
     "Opposit.: %d   ",
     "Square   : %d   ",
@@ -100,6 +125,8 @@ uint32_t* number_setting(Settings* s, ConfigSetting setting) {
     case ConfigSetting::kInterval: return &s->interval;
     case ConfigSetting::kNatalPoint: return &s->nplanets;
     case ConfigSetting::kTransitingBody: return &s->tplanets;
+    case ConfigSetting::kProgressedBody: return &s->pplanets;
+    case ConfigSetting::kDirectedBody: return &s->dplanets;
     case ConfigSetting::kAspect: return &s->aspects;
     default: return &s->parallel_runs;
   }
@@ -224,6 +251,16 @@ std::vector<KnownKey> configuration_keys() {
                                                                            : KeyValue::kNumber});
   }
   return keys;
+}
+
+common::Selection selection_of(const Settings& settings) {
+  common::Selection selection;
+  selection.moving[common::kTransitClock] = settings.tplanets;
+  selection.moving[common::kProgressedClock] = settings.pplanets;
+  selection.moving[common::kDirectedClock] = settings.dplanets;
+  selection.aspects = settings.aspects;
+  selection.nplanets = settings.nplanets;
+  return selection;
 }
 
 void finish_configuration(Settings* settings, Console* console) {

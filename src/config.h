@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bodies.h"
 #include "calendar.h"
 
 namespace common {
@@ -37,6 +38,8 @@ struct Settings {
   float smart_mode_minimum_power = 0.0f;
   uint32_t nplanets = 0;
   uint32_t tplanets = 0;
+  uint32_t pplanets = 0;  // progressed bodies
+  uint32_t dplanets = 0;  // solar arc directed bodies
   uint32_t aspects = 0;
   uint32_t interval = 0;
   Date start;
@@ -44,6 +47,9 @@ struct Settings {
   /// Astrolog runs kept going at once; 0 means one per processor core.
   uint32_t parallel_runs = 1;
 };
+
+/// What the settings select, every clock's moving bodies.
+common::Selection selection_of(const Settings& settings);
 
 /// Reads the configuration text `text` of the file `config_path` into
 /// `settings`, echoing to `console`, and tells `warnings` (when given) what

@@ -55,6 +55,10 @@ TEST(ConfigTest, EchoOfEachLine) {
       {" # natal_sun= 1\n", "N sun    : 0   "},
       {"natal_mid= 1\n", "N midh. : 1\n"},
       {"transiting_mer= 1\n", "-----------   T mercury: 1   "},
+      {"progressed_moo= 1\n", "P moon  : 1   "},
+      {"progressed_mid= 1\n", "P midh. : 1\n"},
+      {"directed_mar= 1\n", "D mars : 1\n"},
+      {"directed_asc= 7\n", "D ascend.: 7   "},
       {"Trigon= 1\n", "Trigon : 1\n"},
       {"Sextile= 1\n", "Sextil   : 1   "},
       {"time_interval= 0\n", "Interval must be at least 1. Setting adjusted to 1.Interval is 1       "},
@@ -120,6 +124,11 @@ TEST(ConfigTest, Settings) {
       "natal_sun= 0\n"   // a later 0 does not clear the selection
       "natal_asc= 1\n"
       "transiting_plu= 1\n"
+      "progressed_moo= 1\n"
+      "progressed_asc= 1\n"
+      "directed_sun= 1\n"
+      "directed_sun= 0\n"
+      "directed_mid= 2\n"
       "Opposition= 1\n"
       "Trigon= 1\n"
       "Square= 3\n"
@@ -134,6 +143,8 @@ TEST(ConfigTest, Settings) {
   EXPECT_EQ(s.endpause, 1u);
   EXPECT_EQ(s.nplanets, 0x2001u);
   EXPECT_EQ(s.tplanets, 0x200u);
+  EXPECT_EQ(s.pplanets, 0x2002u);
+  EXPECT_EQ(s.dplanets, 0x1u);
   EXPECT_EQ(s.aspects, 0x2u | 0x8u);
   EXPECT_EQ(s.smart_mode_minimum_power, 0.7f);
   EXPECT_EQ(s.interval, 7u);

@@ -95,6 +95,15 @@ TEST(ConfigWarningsTest, EachMistakeItsWarning) {
        "mean natal_sun=?\n"},
       {kDates + "Quincunx= 1\n",
        "vantelorix: warning: run.vxc:3: Quincunx= is not a key, so it sets nothing\n"},
+      {kDates + "progressed_moon= 1\n",
+       "vantelorix: warning: run.vxc:3: progressed_moon= is not a key, so it sets nothing; did "
+       "you mean progressed_moo=?\n"},
+      {kDates + "directed_asc=1\n",
+       "vantelorix: warning: run.vxc:3: directed_asc=1 has no blank after '=', so 1 is not read "
+       "as its value; write directed_asc= 1\n"},
+      {kDates + "progressed_sun= 1\nprogressed_sun= 0\n",
+       "vantelorix: warning: run.vxc:4: progressed_sun= is given 1 on line 3 and 0 on line 4; a "
+       "0 never takes a selection back, so it stays selected\n"},
       {kDates + "natal_sun= 1\n#\nnatal_sun= 0\n",
        "vantelorix: warning: run.vxc:5: natal_sun= is given 1 on line 3 and 0 on line 5; a 0 "
        "never takes a selection back, so it stays selected\n"},
@@ -114,6 +123,7 @@ TEST(ConfigWarningsTest, GoodLinesAndKnownQuirksWarnNothing) {
       "natal_sun= 1\n", "Trigon= 1\n", "Sextile= 1\n", "input_data= 1Tri.dat\n",
       "natal_sun= 1\nnatal_sun= 1\n", "natal_sun= 0\nnatal_sun= 2\n", "time_interval=\n",
       "x\n", "a line without an equals sign\n", "natal_sun= 1\r\n", "smart_mode= 1\n",
+      "progressed_moo= 1\n", "directed_mid= 1\nprogressed_mid= 1\n",
   };
   for (const char* line : lines) {
     EXPECT_EQ(read(kDates + line).warnings, std::vector<std::string>{}) << line;

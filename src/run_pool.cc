@@ -17,11 +17,21 @@ std::string slot_listing_path(const std::string& listing, unsigned slot) {
 
 RunPool::RunPool(CommandRunner* runner, common::FileSystem* fs, const CalendarWalk& walk,
                  unsigned slots, std::string listing, CommandFor command_for)
+    : RunPool(runner, fs, walk, slots, std::move(listing), 1,
+              [command_for = std::move(command_for)](const Date& date, unsigned,
+                                                     const std::string& path) {
+                return command_for(date, path);
+              }) {}
+
+RunPool::RunPool(CommandRunner* runner, common::FileSystem* fs, const CalendarWalk& walk,
+                 unsigned slots, std::string listing, unsigned runs_per_day,
+                 RunCommandFor command_for)
     : runner_(*runner),
       fs_(*fs),
       walk_(walk),
       slots_(slots),
       listing_(std::move(listing)),
+      runs_per_day_(runs_per_day),
       command_for_(std::move(command_for)),
       next_date_(walk.start),
       more_(!end_reached(walk.start, walk.end)) {
@@ -43,16 +53,18 @@ std::string RunPool::listing_path(unsigned slot) const {
 
 void RunPool::start_runs() {
   while (more_ && !free_slots_.empty()) {
-    Running run{next_date_, free_slots_.back(), 0, ""};
+    Running run{next_date_, next_run_, free_slots_.back(), 0, ""};
     free_slots_.pop_back();
     std::string listing = listing_path(run.slot);
     // A run that writes no listing must not leave an older day's to be read.
     fs_.remove_file(listing);
-    if (!runner_.start(command_for_(run.date, listing), &run.job, &run.start_error)) {
+    if (!runner_.start(command_for_(run.date, run.run, listing), &run.job, &run.start_error)) {
       if (run.start_error.empty()) run.start_error = "cannot be started";
       more_ = false;
     }
     running_.push_back(run);
+    if (++next_run_ < runs_per_day_) continue;
+    next_run_ = 0;
     advance_by_interval(&next_date_, walk_.end, walk_.interval);
     more_ = more_ && !end_reached(next_date_, walk_.end);
   }
@@ -64,6 +76,7 @@ bool RunPool::next(FinishedDay* day) {
   Running oldest = running_.front();
   running_.pop_front();
   day->date = oldest.date;
+  day->run = oldest.run;
   day->start_error = oldest.start_error;
   day->has_listing = false;
   day->end = ProcessEnd{};

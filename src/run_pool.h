@@ -4,6 +4,9 @@
 // than one slot each slot has its own listing path, so that runs under way
 // never write over each other's listings.
 //
+// A day may take several runs (one per clock of the table); they are
+// started and handed over in turn, a day's runs one after the other.
+//
 // A day whose run cannot be started is handed over in its turn, after the
 // days before it, and no later day is started. Runs still under way when the
 // pool ends (because the caller stopped on a failure) are waited for.
@@ -33,6 +36,8 @@ std::string slot_listing_path(const std::string& listing, unsigned slot);
 /// A day whose run has ended.
 struct FinishedDay {
   Date date;
+  /// Which of the day's runs this is, from 0.
+  unsigned run = 0;
   /// Why the run could not be started; empty when it ran.
   std::string start_error;
   /// How the run ended.
@@ -55,6 +60,13 @@ class RunPool {
   /// going, with listings at `listing` (or beside it, one per slot).
   RunPool(CommandRunner* runner, common::FileSystem* fs, const CalendarWalk& walk,
           unsigned slots, std::string listing, CommandFor command_for);
+  /// The command line of run `run` (from 0) of a day.
+  using RunCommandFor = std::function<std::vector<std::string>(
+      const Date& date, unsigned run, const std::string& listing)>;
+  /// A pool with `runs_per_day` runs for every sampled day.
+  RunPool(CommandRunner* runner, common::FileSystem* fs, const CalendarWalk& walk,
+          unsigned slots, std::string listing, unsigned runs_per_day,
+          RunCommandFor command_for);
   ~RunPool();
   RunPool(const RunPool&) = delete;
   RunPool& operator=(const RunPool&) = delete;
@@ -66,6 +78,7 @@ class RunPool {
  private:
   struct Running {
     Date date;
+    unsigned run;
     unsigned slot;
     int job;
     std::string start_error;
@@ -79,10 +92,12 @@ class RunPool {
   CalendarWalk walk_;
   unsigned slots_;
   std::string listing_;
-  CommandFor command_for_;
+  unsigned runs_per_day_;
+  RunCommandFor command_for_;
   std::deque<Running> running_;
   std::vector<unsigned> free_slots_;
   Date next_date_;
+  unsigned next_run_ = 0;
   bool more_;
 };
 

@@ -83,6 +83,28 @@ TEST(RunPoolTest, ListingsComeBackInDateOrder) {
   }
 }
 
+// A day's runs (one per clock) go in turn, each handed over before the next
+// day's, on any number of slots.
+TEST(RunPoolTest, SeveralRunsADay) {
+  for (unsigned slots : {1u, 3u}) {
+    FakePool pool;
+    std::vector<std::string> handed;
+    RunPool runs(&pool.runner, &pool.fs, CalendarWalk{Date{1, 1, 2001}, Date{3, 1, 2001}, 1},
+                 slots, "out.txt", 2,
+                 [](const Date& date, unsigned run, const std::string& listing) {
+                   return std::vector<std::string>{
+                       "engine", std::to_string(date.day) + "/" + std::to_string(run), listing};
+                 });
+    FinishedDay day;
+    while (runs.next(&day)) {
+      handed.push_back(std::to_string(day.date.day) + " " + std::to_string(day.run) + ": " +
+                       day.listing);
+    }
+    EXPECT_EQ(handed, (std::vector<std::string>{"1 0: 1/0", "1 1: 1/1", "2 0: 2/0", "2 1: 2/1"}))
+        << slots;
+  }
+}
+
 TEST(RunPoolTest, NoListingIsNeverAnOlderOne) {
   FakePool pool;
   pool.runner.program = [&](const std::vector<std::string>& argv) {

@@ -3,7 +3,9 @@
 // -T MONTH DAY YEAR, copies "listings/DAY.MONTH.YEAR.txt" (or, if there is
 // none, "listings/default.txt") to the path given with -os. With neither
 // file it writes no listing. A file "listings/DAY.MONTH.YEAR.kill" makes it
-// die by SIGKILL instead, as a crashing program would.
+// die by SIGKILL instead, as a crashing program would. With -Tp in place of
+// -T it copies the progressed listing "listings/DAY.MONTH.YEAR.p.txt" (or
+// "listings/default.p.txt"), and after _p0 the solar arc listing ".d.txt".
 #include <csignal>
 #include <fstream>
 #include <sstream>
@@ -11,11 +13,13 @@
 
 int main(int argc, char** argv) {
   std::ofstream log("engine.log", std::ios::app);
-  std::string month, day, year, output;
+  std::string month, day, year, output, kind;
   for (int i = 0; i < argc; ++i) {
     log << (i ? " " : "") << argv[i];
     std::string arg = argv[i];
-    if (arg == "-T" && i + 3 < argc) {
+    if (arg == "-Tp") kind = kind.empty() ? ".p" : kind;
+    if (arg == "_p0") kind = ".d";
+    if ((arg == "-T" || arg == "-Tp") && i + 3 < argc) {
       month = argv[i + 1];
       day = argv[i + 2];
       year = argv[i + 3];
@@ -26,8 +30,8 @@ int main(int argc, char** argv) {
   log.close();
   std::string date = day + "." + month + "." + year;
   if (std::ifstream("listings/" + date + ".kill")) raise(SIGKILL);
-  std::ifstream in("listings/" + date + ".txt", std::ios::binary);
-  if (!in) in.open("listings/default.txt", std::ios::binary);
+  std::ifstream in("listings/" + date + kind + ".txt", std::ios::binary);
+  if (!in) in.open("listings/default" + kind + ".txt", std::ios::binary);
   if (!in || output.empty()) return 0;
   std::ostringstream contents;
   contents << in.rdbuf();

@@ -53,6 +53,11 @@ void DayTransits::add(int combination_index, float power) {
 
 void read_listing(std::string_view text, DayTransits* day) {
   day->clear();
+  add_listing(text, common::kTransitClock, day);
+}
+
+void add_listing(std::string_view text, common::Clock clock, DayTransits* day) {
+  const int moving_rows = common::kClocks[clock].moving_rows;
   ListingLine captured;
   common::TextLines lines(text);
   common::TextLine line;
@@ -61,8 +66,8 @@ void read_listing(std::string_view text, DayTransits* day) {
     int tp = common::body_row(captured.transiting);
     int asp = common::aspect_row(captured.aspect);
     int np = common::body_row(captured.natal);
-    if (tp < 0 || tp >= common::kTransitingRows || asp < 0 || np < 0) continue;
-    day->add(common::Combination{tp, asp, np}.index(), captured.power);
+    if (tp < 0 || tp >= moving_rows || asp < 0 || np < 0) continue;
+    day->add(common::Combination{tp, asp, np, clock}.index(), captured.power);
   }
 }
 

@@ -10,6 +10,12 @@
 //
 // A day's listing is read once; its transits are kept by combination, so
 // every combination is answered without reading the listing again.
+//
+// The progressed listing ("-Tp", also for solar arc) has the same layout,
+// with "progr" in place of "trans" in the word passed over, so one reader
+// takes each clock's listing; only the clock it is read for tells which
+// columns its lines fill, and which moving bodies it may name (a transit has
+// no Moon, Ascendant or Midheaven).
 #ifndef VANTELORIX_TRANSIT_LISTING_READER_H_
 #define VANTELORIX_TRANSIT_LISTING_READER_H_
 
@@ -55,6 +61,10 @@ class DayTransits {
 /// Reads a whole listing into `day`, which is cleared first. Lines end with
 /// LF or CR LF.
 void read_listing(std::string_view text, DayTransits* day);
+
+/// Adds the lines of `clock`'s listing of the day to `day`, which keeps what
+/// the day's other clocks gave.
+void add_listing(std::string_view text, common::Clock clock, DayTransits* day);
 
 }  // namespace vantelorix
 

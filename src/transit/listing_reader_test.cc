@@ -75,6 +75,33 @@ TEST(ListingReaderTest, ListingByCombination) {
   EXPECT_EQ(present, 3);
 }
 
+// A day's progressed and solar arc listings fill their own clocks' columns
+// beside the transits; only they may name the Moon's and the angles' moving
+// places.
+TEST(ListingReaderTest, EachClockFillsItsOwnColumns) {
+  const std::string transits =
+      "  1: trans     Sun (Aqu) Con natal (Cap) Sun       - app 0:32' - power:   7.50\n"
+      "  2: trans Ascenda (Aqu) Con natal (Cap) Sun       - app 0:32' - power:   1.00\n";
+  const std::string progressions =
+      "Transits at: Sun Jan 30, 2000 12:00am (ST Zone GMT)\n"
+      "  1: progr     Sun (Aqu) Con natal (Cap) Sun       - app 0:32' - power:   2.00\r\n"
+      "  2: progr Ascenda (Leo) Opp natal (Aqu) Sun       - sep 0:10' - power:   1.95\r\n";
+  DayTransits day;
+  read_listing(transits, &day);
+  add_listing(progressions, common::kProgressedClock, &day);
+  add_listing(progressions, common::kDirectedClock, &day);
+  using common::Combination;
+  EXPECT_EQ(day.at(Combination{0, 0, 0}.index()).first_power, 7.5f);
+  EXPECT_FALSE(day.at(Combination{10, 0, 0}.index()).present);  // no transiting Ascendant
+  for (common::Clock clock : {common::kProgressedClock, common::kDirectedClock}) {
+    EXPECT_EQ(day.at(Combination{0, 0, 0, clock}.index()).first_power, 2.0f) << clock;
+    EXPECT_EQ(day.at(Combination{10, 1, 0, clock}.index()).first_power, 1.95f) << clock;
+  }
+  int present = 0;
+  for (int i = 0; i < common::kCombinationSlots; ++i) present += day.at(i).present;
+  EXPECT_EQ(present, 5);
+}
+
 }  // namespace
 
 }  // namespace vantelorix
