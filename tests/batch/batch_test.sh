@@ -316,6 +316,22 @@ else
   [ "$(cat protected/mine.csv)" = mine ] || fail "protected vantelorix table: replaced"
   grep -q "^An error occured when I tried to open the Vantelorix output file.$" protected/single.out ||
     fail "protected vantelorix table: message"
+  # The report's outputs, read-only: refused, and left as they were.
+  for kind in html csv; do
+    report_args=(out/joerg.csv -o mira.html --csv mira-windows.csv)
+    echo "earlier $kind" > "protected/earlier.$kind"
+    cp "protected/earlier.$kind" "protected/mira$([ "$kind" = csv ] && echo -windows).$kind"
+    chmod 444 "protected/mira$([ "$kind" = csv ] && echo -windows).$kind"
+    code=0
+    (cd protected && as_user "$build/vantelorix-report" "${report_args[@]}" > report.out 2> report.err) ||
+      code=$?
+    [ "$code" = 1 ] || fail "protected report $kind: exit code $code"
+    cmp -s "protected/earlier.$kind" "protected/mira$([ "$kind" = csv ] && echo -windows).$kind" ||
+      fail "protected report $kind: replaced"
+    grep -q "it exists and you may not write it" protected/report.err ||
+      { fail "protected report $kind: message"; cat protected/report.err; }
+    rm -f protected/mira.html protected/mira-windows.csv
+  done
   [ -z "$(find protected -name '*.tmp-*')" ] || fail "protected: temporary files left"
 fi
 
