@@ -25,6 +25,7 @@
 #include "manifest.h"
 #include "sha256.h"
 #include "table_text.h"
+#include "temp_name.h"
 #include "text_encoding.h"
 #include "text_lines.h"
 #include "transit/combination_pass.h"
@@ -130,6 +131,7 @@ class Batch {
   void load_list();
   void check_identifiers();
   void prepare_outdir();
+  void remove_abandoned_temps();
   void choose_charts();
   bool outputs_writable();
   std::string template_fingerprint() const;
@@ -285,6 +287,30 @@ void Batch::prepare_outdir() {
   if (list_.form != ChartListForm::kFolder &&
       !env_.folders->make_folders(join_path(opt_.outdir, kChartFolder))) {
     throw BatchError("cannot make the folder " + join_path(opt_.outdir, kChartFolder));
+  }
+  remove_abandoned_temps();
+}
+
+// A batch killed outright (or whose machine went off) leaves the temporary
+// file of each output it was writing; the next run removes those of the
+// names a batch writes, once no writer holds them: so a resumed batch
+// leaves the folder as an uninterrupted one, also beside shards still at
+// work.
+void Batch::remove_abandoned_temps() {
+  auto named = [](const std::string& name, std::string_view extension) {
+    return name.size() > extension.size() &&
+           name.compare(name.size() - extension.size(), extension.size(), extension) == 0 &&
+           is_identifier(std::string_view(name).substr(0, name.size() - extension.size()));
+  };
+  env_.fs->remove_abandoned_temps(join_path(opt_.outdir, ""), [&](const std::string& name) {
+    return name == kManifestName || name == kTemplateName || named(name, ".csv");
+  });
+  env_.fs->remove_abandoned_temps(join_path(join_path(opt_.outdir, kChartFolder), ""),
+                                  [&](const std::string& name) { return named(name, ".dat"); });
+  if (!opt_.merge.empty()) {
+    auto [folder, merge_name] = common::folder_and_name(opt_.merge);
+    env_.fs->remove_abandoned_temps(
+        folder, [&](const std::string& name) { return name == merge_name; });
   }
 }
 
