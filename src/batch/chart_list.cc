@@ -123,11 +123,11 @@ std::string with_decimal_point(std::string_view text, DecimalMark mark) {
   return number;
 }
 
-// A line of nothing but separators and blanks, as a spreadsheet leaves
-// for an empty row.
+// A line of empty fields only (";;;;;;;", or "";"" with every text
+// quoted), as a spreadsheet saves an empty row.
 bool is_empty_row(std::string_view line, char separator) {
-  for (char c : line) {
-    if (c != separator && c != ' ' && c != '\t' && c != '\r') return false;
+  for (const std::string& field : split_fields(line, separator)) {
+    if (!trim(field).empty()) return false;
   }
   return true;
 }

@@ -84,7 +84,8 @@ TEST(ChartListTest, ReadsTheDecimalCommaOfASemicolonList) {
           "mumbai;\"Mumbai, Indien\";1.6.1990;05:30;5,5;0;72,8777;19,076\r\n"
           "west;West;2001-09-30;12:00;-05:00;0;-74,006;-0,5\r\n"
           ";;;;;;;\r\n"
-          " ; ;;;;;; \r\n",
+          " ; ;;;;;; \r\n"
+          "\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\"\r\n",
       "excel.csv");
   ASSERT_EQ(list.charts.size(), 3u);
   for (const ChartEntry& chart : list.charts) EXPECT_EQ(chart.error, "") << chart.id;
