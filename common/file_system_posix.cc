@@ -167,7 +167,8 @@ void RealFileSystem::remove_abandoned_temps(
     int fd = open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) continue;
     struct stat st;
-    bool settled = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && now - st.st_mtime >= kSettleSeconds;
+    bool settled =
+        fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && now - st.st_mtime >= kSettleSeconds;
     // Removed while this process holds the lock, so that no writer takes it
     // up in between.
     if (settled && lock_temp(fd, false)) unlink(path.c_str());

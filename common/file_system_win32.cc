@@ -220,7 +220,8 @@ void RealFileSystem::remove_abandoned_temps(
   };
   std::vector<std::string> names;
   do {
-    if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) continue;
+    if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))
+      continue;
     std::string name = narrow(found.cFileName);
     std::optional<std::string> target = temp_target(name);
     bool settled = ticks(now_time) - ticks(found.ftLastWriteTime) >= kSettleSeconds * 10000000ull;

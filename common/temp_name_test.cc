@@ -36,7 +36,8 @@ TEST(TempNameTest, KnowsTheTargetOfATemporaryFile) {
 TEST(TempNameTest, SplitsAPathIntoFolderAndName) {
   EXPECT_EQ(folder_and_name("out/charts/mira.dat"),
             std::make_pair(std::string("out/charts/"), std::string("mira.dat")));
-  EXPECT_EQ(folder_and_name("table.csv"), std::make_pair(std::string(""), std::string("table.csv")));
+  EXPECT_EQ(folder_and_name("table.csv"),
+            std::make_pair(std::string(""), std::string("table.csv")));
   EXPECT_EQ(folder_and_name("/t.csv"), std::make_pair(std::string("/"), std::string("t.csv")));
 }
 

@@ -459,7 +459,8 @@ TEST(BatchRunTest, ListsAndTemplatesSavedOnWindowsAreReadAsUtf8) {
     ASSERT_FALSE(manifest.empty()) << c.what;
     EXPECT_EQ(manifest[0].name, c.name) << c.what;
     if (c.list != "folder") {
-      std::string chart = batch.file(join_path(join_path("out", "charts"), manifest[0].id + ".dat"));
+      std::string chart =
+          batch.file(join_path(join_path("out", "charts"), manifest[0].id + ".dat"));
       EXPECT_NE(chart.find("/zi \"" + c.name), std::string::npos) << c.what << "\n" << chart;
     }
   }
