@@ -4,6 +4,7 @@
 #ifndef VANTELORIX_COMMON_FILE_SYSTEM_H_
 #define VANTELORIX_COMMON_FILE_SYSTEM_H_
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,6 +54,16 @@ class FileSystem {
                                                            std::string* temp_path) = 0;
   /// Moves `from` to `to`, replacing `to`. False on failure.
   virtual bool rename_file(const std::string& from, const std::string& to) = 0;
+  /// Removes the temporary files that create_temp_beside made in `folder`
+  /// ("out/", "" for the current folder) for targets whose file name
+  /// `is_target` accepts, and that no writer holds any more: what a run
+  /// that was killed, or whose machine went off, left behind. One still
+  /// being written, by this machine or another sharing the folder, stays.
+  virtual void remove_abandoned_temps(const std::string& folder,
+                                      const std::function<bool(const std::string&)>& is_target) {
+    (void)folder;
+    (void)is_target;
+  }
   /// How a line ends in the text files of this platform: LF, or CR LF on
   /// Windows, where users open the tables in programs that expect it.
   virtual std::string_view text_line_end() const { return "\n"; }
@@ -69,6 +80,8 @@ class RealFileSystem : public FileSystem {
   std::unique_ptr<WritableFile> create_temp_beside(const std::string& target,
                                                    std::string* temp_path) override;
   bool rename_file(const std::string& from, const std::string& to) override;
+  void remove_abandoned_temps(const std::string& folder,
+                              const std::function<bool(const std::string&)>& is_target) override;
   std::string_view text_line_end() const override;
 };
 

@@ -4,11 +4,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <optional>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "temp_name.h"
 
 namespace common {
 
@@ -48,6 +53,20 @@ class StdioFile : public WritableFile {
   bool failed_ = false;
   std::string failure_;
 };
+
+// A temporary file younger than this may be one whose writer has made it
+// but not locked it yet, or has closed it and not yet renamed it.
+constexpr time_t kSettleSeconds = 2;
+
+// The writer's lock on its temporary file, held while the file is open: a
+// POSIX record lock, which NFS carries to the other machines of a shared
+// folder, and which the system gives up when the writer dies.
+bool lock_temp(int fd, bool wait) {
+  struct flock lock = {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  return fcntl(fd, wait ? F_SETLKW : F_SETLK, &lock) == 0;
+}
 
 bool is_directory(const std::string& path) {
   struct stat st;
@@ -112,6 +131,7 @@ std::unique_ptr<WritableFile> RealFileSystem::create_temp_beside(const std::stri
   buffer.push_back('\0');
   int fd = mkostemp(buffer.data(), O_CLOEXEC);
   if (fd < 0) return nullptr;
+  lock_temp(fd, false);
   // mkstemp makes the file private; the table gets the permissions any
   // newly created file of the user would get.
   mode_t mask = umask(0);
@@ -129,6 +149,31 @@ std::unique_ptr<WritableFile> RealFileSystem::create_temp_beside(const std::stri
 
 bool RealFileSystem::rename_file(const std::string& from, const std::string& to) {
   return rename(from.c_str(), to.c_str()) == 0;
+}
+
+void RealFileSystem::remove_abandoned_temps(
+    const std::string& folder, const std::function<bool(const std::string&)>& is_target) {
+  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+  if (dir == nullptr) return;
+  std::vector<std::string> names;
+  while (const dirent* entry = readdir(dir)) {
+    std::optional<std::string> target = temp_target(entry->d_name);
+    if (target && is_target(*target)) names.push_back(entry->d_name);
+  }
+  closedir(dir);
+  time_t now = time(nullptr);
+  for (const std::string& name : names) {
+    std::string path = folder + name;
+    int fd = open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) continue;
+    struct stat st;
+    bool settled =
+        fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && now - st.st_mtime >= kSettleSeconds;
+    // Removed while this process holds the lock, so that no writer takes it
+    // up in between.
+    if (settled && lock_temp(fd, false)) unlink(path.c_str());
+    close(fd);
+  }
 }
 
 std::string_view RealFileSystem::text_line_end() const { return "\n"; }

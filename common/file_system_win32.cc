@@ -1,9 +1,12 @@
 #include "file_system.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include <windows.h>
 
+#include "temp_name.h"
 #include "utf16.h"
 
 namespace common {
@@ -199,6 +202,39 @@ std::unique_ptr<WritableFile> RealFileSystem::create_temp_beside(const std::stri
 bool RealFileSystem::rename_file(const std::string& from, const std::string& to) {
   return MoveFileExW(widen(from).c_str(), widen(to).c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+}
+
+// A temporary file younger than this may be one whose writer has closed it
+// and not yet renamed it.
+constexpr ULONGLONG kSettleSeconds = 2;
+
+void RealFileSystem::remove_abandoned_temps(
+    const std::string& folder, const std::function<bool(const std::string&)>& is_target) {
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(widen(folder + "*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  FILETIME now_time;
+  GetSystemTimeAsFileTime(&now_time);
+  auto ticks = [](FILETIME time) {
+    return (static_cast<ULONGLONG>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+  };
+  std::vector<std::string> names;
+  do {
+    if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))
+      continue;
+    std::string name = narrow(found.cFileName);
+    std::optional<std::string> target = temp_target(name);
+    bool settled = ticks(now_time) - ticks(found.ftLastWriteTime) >= kSettleSeconds * 10000000ull;
+    if (target && settled && is_target(*target)) names.push_back(name);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  for (const std::string& name : names) {
+    // Opened without sharing, which fails while the writer holds its handle;
+    // removed as this handle closes.
+    HANDLE handle = CreateFileW(widen(folder + name).c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
+  }
 }
 
 std::string_view RealFileSystem::text_line_end() const { return "\r\n"; }

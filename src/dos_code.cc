@@ -15,6 +15,7 @@
 #include "interrupt.h"
 #include "path_folder.h"
 #include "progress_bar.h"
+#include "temp_name.h"
 #include "text_encoding.h"
 #include "transit/combination_pass.h"
 #include "version.h"
@@ -131,6 +132,10 @@ void Run::count_days(const std::string& config_path, ConfigWarnings* warnings) {
 
 // A bar per pass, under the pass's heading.
 void Run::write_table() {
+  // What a run killed outright left of this table; one that another run
+  // still writes is held by it and stays.
+  auto [folder, name] = common::folder_and_name(s_.vantelorix_output);
+  env_.fs->remove_abandoned_temps(folder, [&](const std::string& target) { return target == name; });
   std::unique_ptr<ProgressBar> progress;
   ChartTableEnv table_env;
   table_env.console = env_.console;

@@ -395,10 +395,14 @@ class Interruption : public Faults, public ::testing::WithParamInterface<int> {
     }
     return "";
   }
+
+  // Starts vantelorix on a month of days with an engine that takes its
+  // time, and waits for the table pass: the temporary table and a first
+  // engine run. Returns the process and the temporary table's name.
+  pid_t start_slow_run(std::string* temp);
 };
 
-TEST_P(Interruption, RemovesTheTemporaryTableAndKeepsTheEarlierOne) {
-  const int sig = GetParam();
+pid_t Interruption::start_slow_run(std::string* temp) {
   dir.write("slow-engine", "#!/bin/sh\nsleep 0.3\nexec ./engine \"$@\"\n");
   chmod(dir.file("slow-engine").c_str(), 0755);
   dir.write("listings/default.txt", transit_line("Sun", "Sun", "7.50"));
@@ -415,15 +419,20 @@ TEST_P(Interruption, RemovesTheTemporaryTableAndKeepsTheEarlierOne) {
   posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
   const char* argv[] = {VANTELORIX_BINARY, "run.vxc", nullptr};
   pid_t pid = 0;
-  ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char**>(argv), environ), 0);
+  EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char**>(argv), environ), 0);
   posix_spawn_file_actions_destroy(&actions);
-
-  // Wait for the table pass: the temporary table and a first engine run.
-  std::string temp;
-  for (int i = 0; i < 1000 && (temp.empty() || !dir.exists("engine.log")); ++i) {
+  for (int i = 0; i < 1000 && (temp->empty() || !dir.exists("engine.log")); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    temp = temp_table();
+    *temp = temp_table();
   }
+  return pid;
+}
+
+TEST_P(Interruption, RemovesTheTemporaryTableAndKeepsTheEarlierOne) {
+  const int sig = GetParam();
+  std::string temp;
+  pid_t pid = start_slow_run(&temp);
+  ASSERT_GT(pid, 0);
   ASSERT_FALSE(temp.empty()) << "no temporary table appeared";
   EXPECT_EQ(kill(pid, sig), 0);
   int status = 0;
@@ -442,6 +451,44 @@ INSTANTIATE_TEST_SUITE_P(BySignal, Interruption, ::testing::Values(SIGINT, SIGTE
                          [](const ::testing::TestParamInfo<int>& info) {
                            return std::string(sigabbrev_np(info.param));
                          });
+
+// Killed outright (or the machine went off), a run cannot remove its
+// temporary table: the next run on that table does, but not one that a
+// running writer holds, nor that of another table.
+TEST_F(Interruption, TheNextRunRemovesWhatAKilledRunLeft) {
+  std::string temp;
+  pid_t pid = start_slow_run(&temp);
+  ASSERT_GT(pid, 0);
+  ASSERT_FALSE(temp.empty()) << "no temporary table appeared";
+  EXPECT_EQ(kill(pid, SIGKILL), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(dir.exists(temp));
+  dir.write(".table.csv.tmp-Held01", "");
+  dir.write(".other.csv.tmp-abcdef", "");
+  // Held as a live writer holds its temporary table.
+  int held = open(dir.file(".table.csv.tmp-Held01").c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  struct flock lock = {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  ASSERT_EQ(fcntl(held, F_SETLK, &lock), 0);
+  // Temporary files only just written may be a writer's between its steps.
+  auto minute_ago = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1);
+  for (const std::string& name : {temp, std::string(".table.csv.tmp-Held01"),
+                                  std::string(".other.csv.tmp-abcdef")}) {
+    std::filesystem::last_write_time(dir.file(name), minute_ago);
+  }
+  dir.write("listings/default.txt", transit_line("Sun", "Sun", "7.50"));
+  dir.write("run.vxc", config());
+  ProcessResult r = run();
+  close(held);
+  EXPECT_EQ(r.exit_code, 0) << r.output;
+  EXPECT_FALSE(dir.exists(temp)) << temp;
+  EXPECT_TRUE(dir.exists(".table.csv.tmp-Held01"));
+  EXPECT_TRUE(dir.exists(".other.csv.tmp-abcdef"));
+  EXPECT_NE(dir.read("table.csv"), kEarlier);
+}
 
 }  // namespace
 

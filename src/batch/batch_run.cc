@@ -25,6 +25,8 @@
 #include "manifest.h"
 #include "sha256.h"
 #include "table_text.h"
+#include "temp_name.h"
+#include "text_encoding.h"
 #include "text_lines.h"
 #include "transit/combination_pass.h"
 #include "version.h"
@@ -39,6 +41,7 @@ constexpr const char* kLockName = "manifest.lock";
 // What of the template the tables of OUTDIR were made with.
 constexpr const char* kTemplateName = "template.sha256";
 constexpr const char* kChartFolder = "charts";
+constexpr const char* kWarning = "vantelorix-batch: warning: ";
 // How often a running batch brings the manifest up to date, so that an
 // interrupted batch keeps most of what it did.
 constexpr double kManifestEverySeconds = 5;
@@ -128,6 +131,7 @@ class Batch {
   void load_list();
   void check_identifiers();
   void prepare_outdir();
+  void remove_abandoned_temps();
   void choose_charts();
   bool outputs_writable();
   std::string template_fingerprint() const;
@@ -210,6 +214,11 @@ void Batch::read_template() {
   const std::string& path = opt_.template_path;
   std::string text;
   if (!env_.fs->read_file(path, &text)) throw BatchError("cannot read the template " + path);
+  // Notepad's "Unicode" and "ANSI" templates read as the same keys as UTF-8.
+  common::DecodedText decoded = common::decode_text_file(text);
+  std::string encoding = common::encoding_warning(path, decoded);
+  if (!encoding.empty()) env_.console->print_error(kWarning + encoding + "\n");
+  text = std::move(decoded.utf8);
   StringConsole quiet;
   TemplateFileSystem template_fs(env_.fs);
   ConfigWarnings warnings(configuration_keys());
@@ -245,17 +254,25 @@ void Batch::load_list() {
   } catch (const ChartListError& error) {
     throw BatchError(error.what());
   }
+  for (const std::string& warning : list_.encoding_warnings)
+    env_.console->print_error(kWarning + warning + "\n");
   for (const ChartEntry& chart : list_.charts) {
     list_keys_.push_back(chart.id.empty() ? where(chart) + ": " + chart.error : chart.id);
   }
 }
 
 // Two charts with one identifier would write one table; told apart only by
-// case, they would on Windows too.
+// case, they would on Windows too. A device name would fail there only, and
+// without saying why, so it is refused on every system.
 void Batch::check_identifiers() {
   std::map<std::string, const ChartEntry*> seen;
   for (const ChartEntry& chart : list_.charts) {
     if (chart.id.empty()) continue;
+    if (is_reserved_device_name(chart.id)) {
+      throw BatchError("the identifier '" + chart.id + "' is a device name on Windows (CON, PRN, "
+                       "AUX, NUL, COM1 to COM9, LPT1 to LPT9), which no file may have: " +
+                       where(chart) + "; nothing was computed");
+    }
     auto [at, added] = seen.emplace(lower_ascii(chart.id), &chart);
     if (!added) {
       throw BatchError("the identifier '" + chart.id + "' is used twice: " + where(*at->second) +
@@ -270,6 +287,30 @@ void Batch::prepare_outdir() {
   if (list_.form != ChartListForm::kFolder &&
       !env_.folders->make_folders(join_path(opt_.outdir, kChartFolder))) {
     throw BatchError("cannot make the folder " + join_path(opt_.outdir, kChartFolder));
+  }
+  remove_abandoned_temps();
+}
+
+// A batch killed outright (or whose machine went off) leaves the temporary
+// file of each output it was writing; the next run removes those of the
+// names a batch writes, once no writer holds them: so a resumed batch
+// leaves the folder as an uninterrupted one, also beside shards still at
+// work.
+void Batch::remove_abandoned_temps() {
+  auto named = [](const std::string& name, std::string_view extension) {
+    return name.size() > extension.size() &&
+           name.compare(name.size() - extension.size(), extension.size(), extension) == 0 &&
+           is_identifier(std::string_view(name).substr(0, name.size() - extension.size()));
+  };
+  env_.fs->remove_abandoned_temps(join_path(opt_.outdir, ""), [&](const std::string& name) {
+    return name == kManifestName || name == kTemplateName || named(name, ".csv");
+  });
+  env_.fs->remove_abandoned_temps(join_path(join_path(opt_.outdir, kChartFolder), ""),
+                                  [&](const std::string& name) { return named(name, ".dat"); });
+  if (!opt_.merge.empty()) {
+    auto [folder, merge_name] = common::folder_and_name(opt_.merge);
+    env_.fs->remove_abandoned_temps(
+        folder, [&](const std::string& name) { return name == merge_name; });
   }
 }
 

@@ -403,6 +403,69 @@ TEST(BatchRunTest, ProtectedOutputsStopTheBatchBeforeAnyEngineRun) {
   }
 }
 
+// Lists, chart files and templates as Windows users save them: UTF-16 with
+// a byte order mark, read without a word, and Windows-1252, read with one
+// warning naming the file and its first such line; the names go on as
+// UTF-8.
+TEST(BatchRunTest, ListsAndTemplatesSavedOnWindowsAreReadAsUtf8) {
+  auto utf16le = [](const std::string& ascii_or_latin1) {
+    std::string bytes = "\xFF\xFE";
+    for (char c : ascii_or_latin1) {
+      bytes += c;
+      bytes += '\0';
+    }
+    return bytes;
+  };
+  const std::string kWarning = "vantelorix-batch: warning: ";
+  struct Case {
+    const char* what;
+    std::string list;       // the path given
+    std::string file;       // the file with its bytes, if any
+    std::string contents;
+    std::string errors;
+    std::string name;       // of the first chart, in the manifest
+  } cases[] = {
+      {"CSV in Windows-1252", "list.csv", "list.csv",
+       "id;name;date;time;zone;dst;longitude;latitude\r\n"
+       "mira;Mira;1988-03-14;07:45;1;0;16,3667;48,2\r\n"
+       "joerg;J\xF6rg M\xFCller;14.3.1970;23:05;1;1;8,6821;50,1109\r\n;;;;;;;\r\n",
+       kWarning + "list.csv:3: this line is not UTF-8, so the file was read as Windows-1252\n",
+       "Mira"},
+      {"CSV in UTF-16", "list.csv", "list.csv",
+       utf16le("id;name;date;time;zone;dst;longitude;latitude\r\n"
+               "joerg;J\xF6rg;14.3.1970;23:05;1;1;8,6821;50,1109\r\n"),
+       "", "J\xC3\xB6rg"},
+      {"AAF in Windows-1252", "list.aaf", "list.aaf",
+       "#A93:M\xFCller,J\xF6rg,m,14.3.1970,23:05,Frankfurt,D\n#B93:*,50n07,8e41,1he,1\n",
+       kWarning + "list.aaf:1: this line is not UTF-8, so the file was read as Windows-1252\n",
+       "J\xC3\xB6rg M\xC3\xBCller"},
+      {"chart file in Windows-1252", "folder", join_path("folder", "joerg.dat"),
+       "@0102\n/qb Mar 14 1970 23:05 DT -1:00 8E41 50N07\n/zi \"J\xF6rg\" \"\"\n",
+       kWarning + join_path("folder", "joerg.dat") +
+           ":3: this line is not UTF-8, so the file was read as Windows-1252\n",
+       "J\xC3\xB6rg"},
+  };
+  for (const Case& c : cases) {
+    FakeBatch batch;
+    batch.files.files[c.file] = c.contents;
+    batch.folders.folders.insert("folder");
+    batch.folders.chart_files["folder"] = {"joerg.dat"};
+    // The template as Notepad's "Unicode" saves it.
+    batch.files.files["t.vxc"] = utf16le(template_text(kDates));
+    batch.run({c.list, "t.vxc", "out"});
+    EXPECT_EQ(batch.exit_code, 0) << c.what << "\n" << batch.console.errors();
+    EXPECT_EQ(batch.console.errors(), c.errors) << c.what;
+    std::vector<ManifestLine> manifest = parse_manifest(batch.file(out("manifest.csv")));
+    ASSERT_FALSE(manifest.empty()) << c.what;
+    EXPECT_EQ(manifest[0].name, c.name) << c.what;
+    if (c.list != "folder") {
+      std::string chart =
+          batch.file(join_path(join_path("out", "charts"), manifest[0].id + ".dat"));
+      EXPECT_NE(chart.find("/zi \"" + c.name), std::string::npos) << c.what << "\n" << chart;
+    }
+  }
+}
+
 TEST(BatchRunTest, AListThatCannotBeReadStopsBeforeAnyWork) {
   struct Case {
     const char* list;

@@ -10,6 +10,7 @@
 #include "fields.h"
 #include "file_system.h"
 #include "sexagesimal.h"
+#include "text_encoding.h"
 #include "text_lines.h"
 
 namespace vantelorix {
@@ -108,13 +109,36 @@ std::optional<std::map<std::string, size_t>> csv_columns(std::string_view header
 
 std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
+// How a number of the list is written: a list separated by semicolons is
+// what a spreadsheet of a country with the decimal comma saves ("16,3667").
+enum class DecimalMark { kPoint, kPointOrComma };
+
+std::string with_decimal_point(std::string_view text, DecimalMark mark) {
+  std::string number(text);
+  if (mark == DecimalMark::kPointOrComma) {
+    for (char& c : number) {
+      if (c == ',') c = '.';
+    }
+  }
+  return number;
+}
+
+// A line of empty fields only (";;;;;;;", or "";"" with every text
+// quoted), as a spreadsheet saves an empty row.
+bool is_empty_row(std::string_view line, char separator) {
+  for (const std::string& field : split_fields(line, separator)) {
+    if (!trim(field).empty()) return false;
+  }
+  return true;
+}
+
 // The first fault of a chart's values, or empty.
 std::string check_coordinates(std::string_view longitude, std::string_view latitude,
-                              BirthData* birth) {
-  std::optional<double> lon = parse_degrees(longitude, 'E', 'W');
+                              BirthData* birth, DecimalMark mark = DecimalMark::kPoint) {
+  std::optional<double> lon = parse_degrees(with_decimal_point(longitude, mark), 'E', 'W');
   if (!lon) return "longitude " + quoted(longitude) + " is neither decimal degrees nor as 16E22";
   if (std::fabs(*lon) > 180) return "longitude " + quoted(longitude) + " is beyond 180 degrees";
-  std::optional<double> lat = parse_degrees(latitude, 'N', 'S');
+  std::optional<double> lat = parse_degrees(with_decimal_point(latitude, mark), 'N', 'S');
   if (!lat) return "latitude " + quoted(latitude) + " is neither decimal degrees nor as 48N12";
   if (std::fabs(*lat) > 90) return "latitude " + quoted(latitude) + " is beyond 90 degrees";
   birth->longitude = *lon;
@@ -134,8 +158,8 @@ std::string check_date(std::string_view text, BirthData* birth) {
   return "date " + quoted(text) + " is neither yyyy-mm-dd nor d.m.yyyy";
 }
 
-std::string check_zone(std::string_view text, BirthData* birth) {
-  std::optional<double> zone = parse_zone_east(text);
+std::string check_zone(std::string_view text, BirthData* birth, DecimalMark mark) {
+  std::optional<double> zone = parse_zone_east(with_decimal_point(text, mark));
   if (!zone) return "zone " + quoted(text) + " is not an offset from UT such as +01:00";
   if (std::fabs(*zone) > kMaxZoneHours)
     return "zone " + quoted(text) + " is beyond 14 hours from UT";
@@ -144,7 +168,8 @@ std::string check_zone(std::string_view text, BirthData* birth) {
 }
 
 std::string read_csv_values(const std::vector<std::string>& fields,
-                            const std::map<std::string, size_t>& columns, ChartEntry* chart) {
+                            const std::map<std::string, size_t>& columns, DecimalMark mark,
+                            ChartEntry* chart) {
   auto field = [&](const char* name) -> const std::string& { return fields[columns.at(name)]; };
   chart->id = field("id");
   chart->name = field("name");
@@ -155,11 +180,11 @@ std::string read_csv_values(const std::vector<std::string>& fields,
   if (std::string fault = check_date(field("date"), &birth); !fault.empty()) return fault;
   if (!parse_clock_time(field("time"), &birth))
     return "time " + quoted(field("time")) + " is not a clock time hh:mm or hh:mm:ss";
-  if (std::string fault = check_zone(field("zone"), &birth); !fault.empty()) return fault;
+  if (std::string fault = check_zone(field("zone"), &birth, mark); !fault.empty()) return fault;
   const std::string& dst = field("dst");
   if (dst != "0" && dst != "1") return "daylight saving " + quoted(dst) + " is neither 0 nor 1";
   birth.daylight_saving = dst == "1";
-  return check_coordinates(field("longitude"), field("latitude"), &birth);
+  return check_coordinates(field("longitude"), field("latitude"), &birth, mark);
 }
 
 // --- AAF --------------------------------------------------------------------
@@ -276,6 +301,18 @@ std::string first_value(std::string_view text) {
   return std::string(text.substr(0, text.find_first_of(" \t")));
 }
 
+// A file of the list as UTF-8, whatever Notepad or a spreadsheet saved it
+// in, so that its names are written on as UTF-8.
+bool read_text(common::FileSystem* fs, const std::string& path, std::string* text,
+               std::vector<std::string>* warnings) {
+  if (!fs->read_file(path, text)) return false;
+  common::DecodedText decoded = common::decode_text_file(*text);
+  std::string warning = common::encoding_warning(path, decoded);
+  if (!warning.empty()) warnings->push_back(warning);
+  *text = std::move(decoded.utf8);
+  return true;
+}
+
 }  // namespace
 
 bool is_identifier(std::string_view text) {
@@ -284,6 +321,13 @@ bool is_identifier(std::string_view text) {
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return false;
   }
   return true;
+}
+
+bool is_reserved_device_name(std::string_view name) {
+  std::string stem = lower(name.substr(0, name.find('.')));
+  if (stem == "con" || stem == "prn" || stem == "aux" || stem == "nul") return true;
+  return stem.size() == 4 && (stem.compare(0, 3, "com") == 0 || stem.compare(0, 3, "lpt") == 0) &&
+         stem[3] >= '1' && stem[3] <= '9';
 }
 
 bool is_calendar_date(int year, int month, int day) {
@@ -378,8 +422,9 @@ ChartList read_csv_chart_list(std::string_view text, const std::string& file) {
   }
   char separator = csv_separator(lines[header_at]);
   size_t width = split_fields(lines[header_at], separator).size();
+  DecimalMark mark = separator == ';' ? DecimalMark::kPointOrComma : DecimalMark::kPoint;
   for (size_t i = header_at + 1; i < lines.size(); ++i) {
-    if (trim(lines[i]).empty()) continue;
+    if (is_empty_row(lines[i], separator)) continue;
     ChartEntry chart;
     chart.source = file;
     chart.line = static_cast<int>(i + 1);
@@ -393,7 +438,7 @@ ChartList read_csv_chart_list(std::string_view text, const std::string& file) {
                     std::to_string(width) + " (a name holding the separator must be quoted)";
       chart.id = fields[columns->at("id")];
     } else {
-      chart.error = read_csv_values(fields, *columns, &chart);
+      chart.error = read_csv_values(fields, *columns, mark, &chart);
     }
     if (!is_identifier(chart.id)) chart.id.clear();
     list.charts.push_back(chart);
@@ -462,7 +507,7 @@ ChartList load_chart_list(const std::string& path, common::FileSystem* fs,
     for (const std::string& name : folders->chart_file_names(path)) {
       std::string file = join_path(path, name);
       std::string text;
-      if (!fs->read_file(file, &text)) {
+      if (!read_text(fs, file, &text, &list.encoding_warnings)) {
         ChartEntry chart;
         chart.source = file;
         chart.error = "cannot be read";
@@ -476,15 +521,19 @@ ChartList load_chart_list(const std::string& path, common::FileSystem* fs,
     return list;
   }
   std::string text;
-  if (!fs->read_file(path, &text)) throw ChartListError("cannot read the chart list " + path);
+  std::vector<std::string> warnings;
+  if (!read_text(fs, path, &text, &warnings))
+    throw ChartListError("cannot read the chart list " + path);
   std::optional<ChartListForm> form = recognise_chart_list(text);
   if (!form) {
     throw ChartListError(path +
                          ": no chart list: neither the CSV header "
                          "id;name;date;time;zone;dst;longitude;latitude nor AAF records (#A93:)");
   }
-  return *form == ChartListForm::kAaf ? read_aaf_chart_list(text, path)
-                                      : read_csv_chart_list(text, path);
+  ChartList list = *form == ChartListForm::kAaf ? read_aaf_chart_list(text, path)
+                                                : read_csv_chart_list(text, path);
+  list.encoding_warnings = std::move(warnings);
+  return list;
 }
 
 }  // namespace vantelorix

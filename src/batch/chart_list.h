@@ -60,6 +60,9 @@ struct ChartList {
   ChartListForm form = ChartListForm::kCsv;
   /// In the order of the list: the position decides the shard.
   std::vector<ChartEntry> charts;
+  /// For each file read as Windows-1252, the warning that says so (see
+  /// common::encoding_warning); its names are UTF-8 from then on.
+  std::vector<std::string> encoding_warnings;
 };
 
 /// Thrown for a list that cannot be read at all (no header, say).
@@ -69,6 +72,11 @@ struct ChartListError : std::runtime_error {
 
 /// "letters, digits, - and _", at least one.
 bool is_identifier(std::string_view text);
+
+/// True for the names Windows keeps for devices (CON, PRN, AUX, NUL, COM1 to
+/// COM9, LPT1 to LPT9), in any case and with any extension ("con.txt"): a
+/// file of that name cannot be made there.
+bool is_reserved_device_name(std::string_view name);
 
 /// Days of the month in Astrolog's calendar: Julian before 15 October 1582.
 bool is_calendar_date(int year, int month, int day);
@@ -102,7 +110,8 @@ ChartEntry read_astrolog_chart_file(std::string_view text, const std::string& pa
                                     const std::string& file_name);
 
 /// The chart list at `path`: a folder of Astrolog chart files, or a file
-/// whose form is recognised by its content. Throws ChartListError for a
+/// whose form is recognised by its content, in UTF-8, UTF-16 with a byte
+/// order mark or Windows-1252. Throws ChartListError for a
 /// list that cannot be read at all; a chart file of a folder that cannot be
 /// read is a chart with its reason.
 ChartList load_chart_list(const std::string& path, common::FileSystem* fs,

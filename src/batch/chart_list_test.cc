@@ -75,6 +75,51 @@ TEST(ChartListTest, ExplainsEveryBadLineWithItsLineNumber) {
   }
 }
 
+// As a spreadsheet with the decimal comma saves a list: semicolons, commas
+// in the numbers, and empty rows of separators at the end.
+TEST(ChartListTest, ReadsTheDecimalCommaOfASemicolonList) {
+  ChartList list = read_csv_chart_list(
+      std::string(kHeader) +
+          "vienna;Wien;14.03.1988;07:45;1;0;16,3667;48,2\r\n"
+          "mumbai;\"Mumbai, Indien\";1.6.1990;05:30;5,5;0;72,8777;19,076\r\n"
+          "west;West;2001-09-30;12:00;-05:00;0;-74,006;-0,5\r\n"
+          ";;;;;;;\r\n"
+          " ; ;;;;;; \r\n"
+          "\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\"\r\n",
+      "excel.csv");
+  ASSERT_EQ(list.charts.size(), 3u);
+  for (const ChartEntry& chart : list.charts) EXPECT_EQ(chart.error, "") << chart.id;
+  EXPECT_NEAR(list.charts[0].birth.longitude, 16.3667, 1e-9);
+  EXPECT_NEAR(list.charts[0].birth.latitude, 48.2, 1e-9);
+  EXPECT_EQ(list.charts[1].name, "Mumbai, Indien");
+  EXPECT_DOUBLE_EQ(list.charts[1].birth.zone_east, 5.5);
+  EXPECT_NEAR(list.charts[2].birth.longitude, -74.006, 1e-9);
+  EXPECT_NEAR(list.charts[2].birth.latitude, -0.5, 1e-9);
+  // The reason quotes the value as written.
+  ChartList bad = read_csv_chart_list(std::string(kHeader) + "a;A;2001-02-03;12:00;1;0;1,2,3;50\n",
+                                      "excel.csv");
+  EXPECT_EQ(bad.charts[0].error, "longitude '1,2,3' is neither decimal degrees nor as 16E22");
+  // Separated by commas, a comma cannot stand in a number; empty rows are
+  // skipped all the same.
+  ChartList commas = read_csv_chart_list(
+      "id,name,date,time,zone,dst,longitude,latitude\n"
+      "a,A,2001-02-03,12:00,1,0,\"16,5\",50\n,,,,,,,\n",
+      "list.csv");
+  ASSERT_EQ(commas.charts.size(), 1u);
+  EXPECT_EQ(commas.charts[0].error, "longitude '16,5' is neither decimal degrees nor as 16E22");
+}
+
+TEST(ChartListTest, KnowsTheDeviceNamesOfWindows) {
+  for (const char* name : {"con", "CON", "Prn", "aux", "nul", "NUL.txt", "com1", "COM9", "lpt1",
+                           "Lpt9", "con.tar.gz"}) {
+    EXPECT_TRUE(is_reserved_device_name(name)) << name;
+  }
+  for (const char* name : {"console", "con_1", "com0", "com10", "lpt", "mira", "nul-1", "auxiliary",
+                           "xcon"}) {
+    EXPECT_FALSE(is_reserved_device_name(name)) << name;
+  }
+}
+
 TEST(ChartListTest, CsvWithoutTheHeaderIsRefused) {
   EXPECT_THROW(read_csv_chart_list("id;name;date\n", "x.csv"), ChartListError);
   EXPECT_FALSE(recognise_chart_list("id;name;date\n1;2;3\n"));

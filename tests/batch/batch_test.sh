@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # vantelorix-batch end to end, with the engine built in: each form of chart
 # list against vantelorix run on each chart (identical tables), three shards
-# against one run, an interrupted batch resumed against an uninterrupted
-# one, and the long table read back. (Bad lines and identifiers used twice
+# against one run, an interrupted batch (Ctrl-C, a termination request,
+# SIGKILL) resumed against an uninterrupted one, and the long table read
+# back. (Bad lines and identifiers used twice
 # are cases under tests/cases/.)
 # Usage: batch_test.sh BUILD_FOLDER SOURCE_FOLDER
 set -euo pipefail
@@ -204,6 +205,49 @@ for signal in INT TERM; do
   diff <(stable_manifest out-whole) <(stable_manifest out-cut) > /dev/null ||
     fail "$signal: resumed manifest differs"
 done
+
+# 5. Killed outright (SIGKILL: no handler runs, as when the machine goes
+# off), then resumed: the temporary files the killed batch left are
+# removed, and the folder is that of an uninterrupted run. A temporary file
+# that a live writer holds (another shard's) stays, as does a file of a
+# name the batch never makes.
+rm -rf out-killed
+"$batch" more.csv long.vxc out-killed --jobs 2 > killed.out 2>&1 &
+pid=$!
+# Killed while tables are being written: once a temporary file is there.
+for _ in $(seq 1 400); do
+  [ -n "$(find out-killed -name '.*.tmp-*' 2> /dev/null)" ] && break
+  sleep 0.02
+done
+kill -KILL "$pid"
+wait "$pid" || true
+echo "killed: $(find out-killed -name '.*.tmp-*' | wc -l) temporary files left by the killed batch"
+echo "the user's" > "out-killed/.notes.txt.tmp-abcdef"
+held="out-killed/.other.csv.tmp-Held01"
+python3 -c '
+import fcntl, sys, time
+f = open(sys.argv[1], "w")
+fcntl.lockf(f, fcntl.LOCK_EX)
+open(sys.argv[1] + ".locked", "w").close()
+time.sleep(120)' "$held" &
+holder=$!
+for _ in $(seq 1 200); do [ -e "$held.locked" ] && break; sleep 0.05; done
+rm -f "$held.locked"
+touch -d '1 minute ago' "$held"
+# A temporary file younger than two seconds may be one a writer has just
+# made or is about to rename: it is left to a later run.
+sleep 2
+"$batch" more.csv long.vxc out-killed --jobs 2 > killed-resumed.out 2>&1 || fail "killed: resumed exit code"
+[ -e "$held" ] || fail "killed: a temporary file held by a live writer was removed"
+[ -e "out-killed/.notes.txt.tmp-abcdef" ] || fail "killed: a file the batch does not make was removed"
+kill "$holder" 2> /dev/null || true
+wait "$holder" 2> /dev/null || true
+rm -f "$held" "out-killed/.notes.txt.tmp-abcdef"
+leftovers=$(find out-killed -name '*.tmp-*')
+[ -z "$leftovers" ] || fail "killed: temporary files left after the resume: $leftovers"
+diff -r -x manifest.csv out-whole out-killed > /dev/null || fail "killed: resumed OUTDIR differs"
+diff <(stable_manifest out-whole) <(stable_manifest out-killed) > /dev/null ||
+  fail "killed: resumed manifest differs"
 
 # 7. The long table read back: every power above zero of every table, once.
 "$batch" list.csv short.vxc "out csv" --merge long.csv > merge.out 2>&1 || fail "merge: exit code"
