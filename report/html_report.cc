@@ -153,16 +153,18 @@ std::string page(const Table& table, size_t window_count, const std::string& sou
 }  // namespace
 
 std::string html_report(const Table& table, const std::vector<Window>& windows,
-                       const std::string& source_name) {
-  return page(table, windows.size(), source_name, time_map_data(table, windows, source_name),
-              false);
+                       const std::string& source_name,
+                       const std::vector<SpanPowers>* curves) {
+  return page(table, windows.size(), source_name,
+              time_map_data(table, windows, source_name, curves), false);
 }
 
 // The exact windows take the sampled ones' place on the map.
 std::string html_report(const Table& table, const std::vector<Window>& /*sampled*/,
-                       const std::string& source_name, const ExactView& exact) {
+                       const std::string& source_name, const ExactView& exact,
+                       const std::vector<SpanPowers>* curves) {
   return page(table, exact.windows.size(), source_name,
-              time_map_data(table, exact, source_name), true);
+              time_map_data(table, exact, source_name, curves), true);
 }
 
 }  // namespace report

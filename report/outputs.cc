@@ -13,9 +13,9 @@ namespace {
 bool write_html(const ReportContent& c, common::ReplacingFile* file, std::string*) {
   if (c.exact) {
     file->write(html_report(c.table, c.windows, c.source_name,
-                            ExactView{*c.exact, c.events->offset_hours}));
+                            ExactView{*c.exact, c.events->offset_hours}, c.curves));
   } else {
-    file->write(html_report(c.table, c.windows, c.source_name));
+    file->write(html_report(c.table, c.windows, c.source_name, c.curves));
   }
   return true;
 }
