@@ -1,5 +1,7 @@
 #include "html_report.h"
 
+#include <cstring>
+
 #include "page_scripts.h"
 #include "time_map_data.h"
 #include "xml_escape.h"
@@ -140,7 +142,12 @@ std::string page(const Table& table, size_t window_count, const std::string& sou
                 : "A window is a run of consecutive sampled days with power above zero.";
   html += " Drawn with Apache ECharts (Apache License 2.0).</footer>\n</main>\n";
   if (!empty) {
-    html += "<script type=\"application/json\" id=\"vx-data\">" + data + "</script>\n<script>";
+    // A century's data is megabytes: reserved once, not copied as it grows.
+    html.reserve(html.size() + data.size() + std::strlen(charting_library_script()) +
+                 std::strlen(time_map_script()) + 256);
+    html += "<script type=\"application/json\" id=\"vx-data\">";
+    html += data;
+    html += "</script>\n<script>";
     html += charting_library_script();
     html += "</script>\n<script>";
     html += time_map_script();

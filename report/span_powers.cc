@@ -1,8 +1,15 @@
 #include "span_powers.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace report {
+
+namespace {
+
+std::int32_t hundredths(double power) { return static_cast<std::int32_t>(std::llround(power * 100)); }
+
+}  // namespace
 
 SpanGatherer::SpanGatherer(std::vector<RowSpan> spans)
     : spans_(std::move(spans)), powers_(spans_.size()), by_start_(spans_.size()) {
@@ -31,11 +38,14 @@ void SpanGatherer::add_row(size_t row, const std::vector<double>& powers) {
       out.peak_power = power;
       out.peak_row = row;
     }
+    if (at == 0) out.curve.reserve((span.count + out.step - 1) / out.step);
     if (at % out.step == 0) {
-      out.curve.push_back(power);
-    } else if (power > out.curve.back()) {
-      out.curve.back() = power;
+      if (at > 0) out.curve.push_back(hundredths(out.high));
+      out.high = power;
+    } else if (power > out.high) {
+      out.high = power;
     }
+    if (at + 1 == span.count) out.curve.push_back(hundredths(out.high));
     if (at + 1 < span.count) open_[kept++] = i;
   }
   open_.resize(kept);

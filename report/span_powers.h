@@ -8,6 +8,7 @@
 #define VANTELORIX_REPORT_SPAN_POWERS_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "table.h"
@@ -27,7 +28,10 @@ struct SpanPowers {
   size_t peak_row = 0;  // the first row with the highest power; none when count is 0
   double peak_power = 0;
   size_t step = 1;
-  std::vector<double> curve;
+  // In hundredths, rounded as the page shows them: a century has tens of
+  // thousands of curves.
+  std::vector<std::int32_t> curve;
+  double high = 0;  // the highest power of the group being gathered
 };
 
 class SpanGatherer {

@@ -26,12 +26,12 @@ TEST(SpanPowersTest, PeaksAndCurvesOfEachSpan) {
     size_t peak_row;
     double peak_power;
     size_t step;
-    std::vector<double> curve;
+    std::vector<std::int32_t> curve;  // hundredths
   };
   const std::vector<Case> cases = {
-      {"short rising span: every row its own point", {0, 2, 3}, 4, 4, 1, {2, 3, 4}},
-      {"a tie keeps the earlier row", {1, 0, 5}, 0, 5, 1, {5, 5, 5, 5, 5}},
-      {"a peak inside", {1, 5, 10}, 9, 9, 1, {5, 5, 5, 5, 9, 5, 5, 5, 5, 5}},
+      {"short rising span: every row its own point", {0, 2, 3}, 4, 4, 1, {200, 300, 400}},
+      {"a tie keeps the earlier row", {1, 0, 5}, 0, 5, 1, {500, 500, 500, 500, 500}},
+      {"a peak inside", {1, 5, 10}, 9, 9, 1, {500, 500, 500, 500, 900, 500, 500, 500, 500, 500}},
       {"no rows", {0, 3, 0}, 0, 0, 1, {}},
       // 100 rows: groups of 3, the highest of each; the last group holds one.
       {"long span in groups", {0, 0, 100}, 99, 99, 3, {}},
@@ -52,9 +52,9 @@ TEST(SpanPowersTest, PeaksAndCurvesOfEachSpan) {
       EXPECT_EQ(got[i].curve, c.curve) << c.name;
     } else {
       ASSERT_EQ(got[i].curve.size(), 34u) << c.name;
-      EXPECT_EQ(got[i].curve.front(), 2) << c.name;
-      EXPECT_EQ(got[i].curve[32], 98) << c.name;
-      EXPECT_EQ(got[i].curve.back(), 99) << c.name;
+      EXPECT_EQ(got[i].curve.front(), 200) << c.name;
+      EXPECT_EQ(got[i].curve[32], 9800) << c.name;
+      EXPECT_EQ(got[i].curve.back(), 9900) << c.name;
     }
   }
 }

@@ -63,7 +63,7 @@ void append_curve(size_t first, const SpanPowers& curve, std::string* out) {
   *out += ',' + std::to_string(first) + ',' + std::to_string(curve.step) + ",[";
   for (size_t i = 0; i < curve.curve.size(); ++i) {
     if (i > 0) *out += ',';
-    *out += std::to_string(hundredths(curve.curve[i]));
+    *out += std::to_string(curve.curve[i]);
   }
   *out += ']';
 }
