@@ -65,6 +65,7 @@ footer { color: #7b8496; font-size: 12px; margin-top: 24px; }
 
 const char kControls[] = R"html(<div class="controls" id="vx-controls">
 <label>Sort <select id="vx-sort"></select></label>
+<label id="vx-clock-label">Clock <select id="vx-clock"><option value="">all</option></select></label>
 <label>Body <select id="vx-body"><option value="">all</option></select></label>
 <label>Aspect <select id="vx-aspect"><option value="">all</option></select></label>
 <label>Natal point <select id="vx-point"><option value="">all</option></select></label>

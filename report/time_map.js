@@ -114,9 +114,12 @@
     return out;
   }
 
+  // A title's clock is its first letter: t transiting, p progressed, d
+  // directed ("pMoo Con nSun").
   function splitTitle(title) {
-    var m = /^t(\S+) (\S+) n(\S+)$/.exec(title);
-    return m ? { body: m[1], aspect: m[2], point: m[3] } : { body: title, aspect: '', point: '' };
+    var m = /^([tpd])(\S+) (\S+) n(\S+)$/.exec(title);
+    return m ? { clock: m[1], body: m[2], aspect: m[3], point: m[4] }
+             : { clock: '', body: title, aspect: '', point: '' };
   }
   var rows = [];
   var rowOfColumn = {};
@@ -125,7 +128,8 @@
     if (!row) {
       var parts = splitTitle(titles[w.column]);
       row = rowOfColumn[w.column] = {
-        column: w.column, title: titles[w.column], body: parts.body, aspect: parts.aspect,
+        column: w.column, title: titles[w.column], clock: parts.clock, body: parts.body,
+        aspect: parts.aspect,
         point: parts.point, windows: [], first: w.from, peak: 0
       };
       rows.push(row);
@@ -156,13 +160,13 @@
     point: { label: 'natal point', cmp: function (a, b) {
       return pointOrder[a.point] - pointOrder[b.point] || a.first - b.first; } }
   };
-  var state = { sort: 'start', body: '', aspect: '', point: '', min: 0, q: '',
+  var state = { sort: 'start', clock: '', body: '', aspect: '', point: '', min: 0, q: '',
                 from: range.min, to: range.max, curves: [], top: 0 };
 
   function readHash() {
     var params = new URLSearchParams(location.hash.replace(/^#/, ''));
     if (SORTS[params.get('sort')]) state.sort = params.get('sort');
-    ['body', 'aspect', 'point', 'q'].forEach(function (k) {
+    ['clock', 'body', 'aspect', 'point', 'q'].forEach(function (k) {
       if (params.has(k)) state[k] = params.get(k);
     });
     var min = parseFloat((params.get('min') || '').replace(',', '.'));
@@ -182,7 +186,9 @@
   function writeHash() {
     var params = new URLSearchParams();
     if (state.sort !== 'start') params.set('sort', state.sort);
-    ['body', 'aspect', 'point', 'q'].forEach(function (k) { if (state[k]) params.set(k, state[k]); });
+    ['clock', 'body', 'aspect', 'point', 'q'].forEach(function (k) {
+      if (state[k]) params.set(k, state[k]);
+    });
     if (state.min) params.set('min', String(state.min));
     if (state.from > range.min || state.to < range.max) {
       params.set('from', isoLocal(state.from));
@@ -194,7 +200,8 @@
   }
 
   function matches(row) {
-    return (!state.body || row.body === state.body) &&
+    return (!state.clock || row.clock === state.clock) &&
+           (!state.body || row.body === state.body) &&
            (!state.aspect || row.aspect === state.aspect) &&
            (!state.point || row.point === state.point) &&
            row.peak >= state.min &&
@@ -506,6 +513,14 @@
     rows.forEach(function (r) { seen[r[key]] = true; });
     return Object.keys(seen).sort(function (a, b) { return order[a] - order[b]; });
   }
+  var CLOCK_NAMES = { t: 'transits', p: 'progressions', d: 'directions' };
+  var clocks = used('clock', { t: 0, p: 1, d: 2, '': 3 });
+  fillSelect('vx-clock', clocks, {});
+  Array.prototype.forEach.call(document.getElementById('vx-clock').options, function (o) {
+    if (CLOCK_NAMES[o.value]) o.textContent = CLOCK_NAMES[o.value];
+  });
+  // A table of one clock has nothing to choose.
+  document.getElementById('vx-clock-label').hidden = clocks.length < 2;
   fillSelect('vx-body', used('body', bodyOrder), BODY_NAMES);
   fillSelect('vx-aspect', used('aspect', aspectOrder), ASPECT_NAMES);
   fillSelect('vx-point', used('point', pointOrder), BODY_NAMES);
@@ -518,13 +533,13 @@
   });
 
   function controlsFromState() {
-    ['sort', 'body', 'aspect', 'point'].forEach(function (k) {
+    ['sort', 'clock', 'body', 'aspect', 'point'].forEach(function (k) {
       document.getElementById('vx-' + k).value = state[k];
     });
     document.getElementById('vx-min').value = state.min ? String(state.min) : '';
     document.getElementById('vx-q').value = state.q;
   }
-  ['sort', 'body', 'aspect', 'point'].forEach(function (k) {
+  ['sort', 'clock', 'body', 'aspect', 'point'].forEach(function (k) {
     document.getElementById('vx-' + k).addEventListener('change', function (e) {
       state[k] = e.target.value;
       render();
