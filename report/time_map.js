@@ -215,12 +215,18 @@
 
   // ---- drawing -----------------------------------------------------------------
   var drawn = {};  // window index -> the bar as last drawn
-  function barItems(list) {
+  // The bars of rows first to last of the list: a scrolling map is given
+  // only the rows in view, so that a filter, sort or zoom of a century does
+  // not pass tens of thousands of bars through the chart for 40 rows.
+  function barItems(list, first, last) {
     var items = [];
-    list.forEach(function (row, y) {
-      row.windows.forEach(function (w) { items.push([y, w.from, w.to, w.index]); });
-    });
+    for (var y = Math.max(0, first); y <= Math.min(last, list.length - 1); y++) {
+      list[y].windows.forEach(function (w) { items.push([y, w.from, w.to, w.index]); });
+    }
     return items;
+  }
+  function rowsInView(list, paged) {
+    return paged ? [state.top, state.top + VISIBLE_ROWS - 1] : [0, list.length - 1];
   }
 
   function renderScreenBar(params, api) { return renderBar(params, api, true); }
@@ -365,7 +371,8 @@
     }];
     var series = [{
       type: 'custom', id: 'bars', renderItem: size.print ? renderPrintBar : renderScreenBar, xAxisIndex: 0, yAxisIndex: 0,
-      encode: { x: [1, 2], y: 0 }, data: barItems(list), clip: true,
+      encode: { x: [1, 2], y: 0 }, data: barItems.apply(null, [list].concat(rowsInView(list, paged))),
+      clip: true,
       progressive: size.print ? 0 : 4000, progressiveThreshold: 6000,
       animation: false, markLine: size.print ? undefined : todayLine()
     }];
@@ -449,10 +456,13 @@
     shown = shownRows();
     drawn = {};
     var opt = option(shown, SCREEN);
-    // Cleared first, the map is drawn once at its new height, not twice.
-    chart.clear();
-    mapBox.style.height = opt._height + 'px';
-    chart.resize();
+    // At a new height the map is cleared first, so that it is drawn once at
+    // that height, not twice; at the same height it is drawn over.
+    if (mapBox.style.height !== opt._height + 'px') {
+      chart.clear();
+      mapBox.style.height = opt._height + 'px';
+      chart.resize();
+    }
     delete opt._height;
     chart.setOption(opt, { notMerge: true, lazyUpdate: false });
     document.getElementById('vx-shown').textContent =
@@ -476,7 +486,11 @@
   }
   chart.on('datazoom', function () {
     var zooms = chart.getOption().dataZoom;
-    if (zooms[1]) state.top = Math.round(zooms[1].startValue);
+    if (zooms[1] && Math.round(zooms[1].startValue) !== state.top) {
+      state.top = Math.round(zooms[1].startValue);
+      chart.setOption({ series: [{ id: 'bars', data: barItems(shown, state.top,
+                                                              state.top + VISIBLE_ROWS - 1) }] });
+    }
     var dz = zooms[0];
     var span = range.max - range.min;
     state.from = Math.round(range.min + span * dz.start / 100);
