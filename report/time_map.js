@@ -121,6 +121,7 @@
     return m ? { clock: m[1], body: m[2], aspect: m[3], point: m[4] }
              : { clock: '', body: title, aspect: '', point: '' };
   }
+  var columnColour = titles.map(function (t) { return family(splitTitle(t).aspect).colour; });
   var rows = [];
   var rowOfColumn = {};
   windows.forEach(function (w) {
@@ -242,7 +243,7 @@
     var box = params.coordSys;
     if (x1 < box.x - 2 || x0 > box.x + box.width + 2) return null;
     if (onScreen) drawn[w.index] = { from: w.from, to: w.to, x0: x0, x1: x1, y: y };
-    var colour = family(splitTitle(titles[w.column]).aspect).colour;
+    var colour = columnColour[w.column];
     var shade = 0.35 + 0.65 * Math.min(1, w.peak / maxPeak);
     if (w.between) shade = 0.5;
     // A bar a few pixels wide has no room for its marks: one plain stroke
