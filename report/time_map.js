@@ -226,7 +226,9 @@
     }
     return items;
   }
+  var barsTop = 0;  // the first row whose bars the map was given
   function rowsInView(list, paged) {
+    barsTop = paged ? state.top : 0;
     return paged ? [state.top, state.top + VISIBLE_ROWS - 1] : [0, list.length - 1];
   }
 
@@ -487,8 +489,10 @@
   }
   chart.on('datazoom', function () {
     var zooms = chart.getOption().dataZoom;
-    if (zooms[1] && Math.round(zooms[1].startValue) !== state.top) {
-      state.top = Math.round(zooms[1].startValue);
+    if (zooms[1]) state.top = Math.round(zooms[1].startValue);
+    // Scrolled (by the slider or by Page Up and Down): the rows now in view.
+    if (zooms[1] && state.top !== barsTop) {
+      barsTop = state.top;
       chart.setOption({ series: [{ id: 'bars', data: barItems(shown, state.top,
                                                               state.top + VISIBLE_ROWS - 1) }] });
     }

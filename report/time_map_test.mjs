@@ -177,6 +177,12 @@ try {
                                             rowCount, { timeout: 10000 }).then(() => true, () => false);
   check('Page Down scrolls the rows by a page', top,
         String(await sampled.evaluate(() => window.vxTimeMap.state.top)));
+  const scrolled = await sampled.waitForFunction(() => {
+    const m = window.vxTimeMap;
+    const drawn = new Set(m.bars().map((b) => b.transit || b.title));
+    return m.rows().slice(m.state.top, m.state.top + 40).every((r) => drawn.has(r));
+  }, null, { timeout: 10000 }).then(() => true, () => false);
+  check('the rows scrolled into view have their bars', scrolled);
   // The pages are made a moment after the map, with no print event to wait for.
   await sampled.waitForFunction(() => document.querySelectorAll('.print-page svg').length > 0);
   const pdf = path.join(work, 'sampled.pdf');
