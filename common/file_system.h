@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace common {
 
@@ -30,12 +31,47 @@ class WritableFile {
   virtual std::string failure() const { return ""; }
 };
 
+/// A file being read a piece at a time, so that a large file need not be
+/// held whole.
+class ReadableFile {
+ public:
+  virtual ~ReadableFile() = default;
+  /// Appends the next piece of the file to `*piece`. False at the end or on
+  /// failure; failed() tells which.
+  virtual bool read(std::string* piece) = 0;
+  virtual bool failed() const = 0;
+};
+
+/// A text already held, handed out in one piece.
+class HeldFile : public ReadableFile {
+ public:
+  explicit HeldFile(std::string text) : text_(std::move(text)) {}
+  bool read(std::string* piece) override {
+    if (done_) return false;
+    done_ = true;
+    piece->append(text_);
+    return true;
+  }
+  bool failed() const override { return false; }
+
+ private:
+  std::string text_;
+  bool done_ = false;
+};
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
   /// Replaces `*contents` with the whole file. False when it cannot be
   /// opened or read; a folder cannot.
   virtual bool read_file(const std::string& path, std::string* contents) = 0;
+  /// Opens a file to read it in pieces; null when it cannot be opened (as
+  /// read_file). Without its own way, a file system reads it whole.
+  virtual std::unique_ptr<ReadableFile> open_file(const std::string& path) {
+    std::string text;
+    if (!read_file(path, &text)) return nullptr;
+    return std::make_unique<HeldFile>(std::move(text));
+  }
   /// True when `path` names a file that can be opened for reading.
   virtual bool can_read(const std::string& path) = 0;
   /// True when `path` exists and is no regular file: a folder, a FIFO, a
@@ -73,6 +109,7 @@ class FileSystem {
 class RealFileSystem : public FileSystem {
  public:
   bool read_file(const std::string& path, std::string* contents) override;
+  std::unique_ptr<ReadableFile> open_file(const std::string& path) override;
   bool can_read(const std::string& path) override;
   bool is_special(const std::string& path) override;
   bool may_write(const std::string& path) override;

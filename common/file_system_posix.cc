@@ -179,3 +179,44 @@ void RealFileSystem::remove_abandoned_temps(
 std::string_view RealFileSystem::text_line_end() const { return "\n"; }
 
 }  // namespace common
+
+namespace common {
+
+namespace {
+
+class PosixReadableFile : public ReadableFile {
+ public:
+  explicit PosixReadableFile(int fd) : fd_(fd) {}
+  ~PosixReadableFile() override { ::close(fd_); }
+  bool read(std::string* piece) override {
+    char buffer[1 << 16];
+    for (;;) {
+      ssize_t n = ::read(fd_, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) failed_ = true;
+      if (n <= 0) return false;
+      piece->append(buffer, static_cast<size_t>(n));
+      return true;
+    }
+  }
+  bool failed() const override { return failed_; }
+
+ private:
+  int fd_;
+  bool failed_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<ReadableFile> RealFileSystem::open_file(const std::string& path) {
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return nullptr;
+  }
+  return std::make_unique<PosixReadableFile>(fd);
+}
+
+}  // namespace common

@@ -240,3 +240,40 @@ void RealFileSystem::remove_abandoned_temps(
 std::string_view RealFileSystem::text_line_end() const { return "\r\n"; }
 
 }  // namespace common
+
+namespace common {
+
+namespace {
+
+class Win32ReadableFile : public ReadableFile {
+ public:
+  explicit Win32ReadableFile(HANDLE handle) : handle_(handle) {}
+  ~Win32ReadableFile() override { CloseHandle(handle_); }
+  bool read(std::string* piece) override {
+    char buffer[1 << 16];
+    DWORD got = 0;
+    if (!ReadFile(handle_, buffer, sizeof buffer, &got, nullptr)) {
+      // A pipe whose writer has gone is at its end, not broken.
+      failed_ = GetLastError() != ERROR_BROKEN_PIPE;
+      return false;
+    }
+    if (got == 0) return false;
+    piece->append(buffer, got);
+    return true;
+  }
+  bool failed() const override { return failed_; }
+
+ private:
+  HANDLE handle_;
+  bool failed_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<ReadableFile> RealFileSystem::open_file(const std::string& path) {
+  HANDLE handle = open_for_reading(path);
+  if (handle == INVALID_HANDLE_VALUE) return nullptr;
+  return std::make_unique<Win32ReadableFile>(handle);
+}
+
+}  // namespace common

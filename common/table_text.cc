@@ -1,7 +1,6 @@
 #include "table_text.h"
 
 #include "decimal_comma.h"
-#include "text_lines.h"
 
 namespace common {
 
@@ -120,18 +119,14 @@ bool parse_header(std::string_view line, char separator, Table* table, ParseErro
   return true;
 }
 
-std::string_view date_field_of(std::string_view line, char separator) {
-  return unquoted(line.substr(0, line.find(separator)));
-}
-
 // Day first or month first for a column of a/b/yyyy dates; false, with the
 // line of the first date that reads both ways, when the column cannot tell.
-bool decide_date_column(const std::vector<std::string_view>& rows, DateColumn* column,
+bool decide_date_column(const std::vector<std::string>& rows, DateColumn* column,
                         ParseError* error) {
   std::vector<DateCell> cells;
   std::vector<size_t> rows_of_cells;
   for (size_t row = 0; row < rows.size(); ++row) {
-    std::optional<DateCell> cell = split_date_cell(date_field_of(rows[row], column->separator));
+    std::optional<DateCell> cell = split_date_cell(unquoted(rows[row]));
     if (cell && shape_order(*cell) == DateOrder::kMonthDayYear) {
       cells.push_back(*cell);
       rows_of_cells.push_back(row);
@@ -144,7 +139,7 @@ bool decide_date_column(const std::vector<std::string_view>& rows, DateColumn* c
   const size_t row = rows_of_cells[differs];
   return fail(error, row + 2,
               "cannot tell the day from the month in " +
-                  shown(date_field_of(rows[row], column->separator)) +
+                  shown(unquoted(rows[row])) +
                   ": the dates read as well day first as month first; save them as "
                   "d.m.yyyy or yyyy-mm-dd");
 }
@@ -213,22 +208,20 @@ std::optional<double> parse_power(std::string_view field) {
   return parse_decimal_comma(comma);
 }
 
-bool parse_row(std::string_view line, size_t line_number, const DateColumn& column,
-               Table* table, ParseError* error) {
-  if (line.empty()) {
-    return fail(error, line_number,
-                "expected a row starting with a date as d.m.yyyy followed by "
-                "';', found an empty line");
-  }
-  Fields fields(line, column.separator);
+// The cells after a row's date: their powers into `powers`, or false with
+// the reason (the row's date is checked apart, once the date column is known).
+bool parse_cells(std::string_view line, size_t line_number, char separator,
+                 const std::vector<std::string>& titles, std::vector<double>* powers,
+                 ParseError* error) {
+  Fields fields(line, separator);
   std::string_view field;
   fields.next(&field);
-  if (!parse_date_field(field, line_number, column, table, error)) return false;
   const std::string expected_count =
-      std::to_string(table->columns()) + (table->columns() == 1 ? " cell" : " cells");
+      std::to_string(titles.size()) + (titles.size() == 1 ? " cell" : " cells");
   size_t cells = 0;
+  powers->clear();
   while (fields.next(&field)) {
-    if (cells == table->columns()) {
+    if (cells == titles.size()) {
       return fail(error, line_number,
                   "expected " + expected_count +
                       " after the date, as in the header, found more, from " +
@@ -238,18 +231,22 @@ bool parse_row(std::string_view line, size_t line_number, const DateColumn& colu
     if (!power) {
       return fail(error, line_number,
                   "expected a power like 7,50 or -0,50 in cell " +
-                      std::to_string(cells + 1) + " (\"" + table->titles[cells] +
+                      std::to_string(cells + 1) + " (\"" + titles[cells] +
                       "\"), found " + shown(field));
     }
-    table->powers.push_back(*power);
+    powers->push_back(*power);
     ++cells;
   }
-  if (cells != table->columns()) {
+  if (cells != titles.size()) {
     return fail(error, line_number,
                 "expected " + expected_count + " after the date, as in the "
                 "header, found " + std::to_string(cells));
   }
   return true;
+}
+
+bool is_blank(std::string_view line) {
+  return line.find_first_not_of('\r') == std::string_view::npos;
 }
 
 }  // namespace
@@ -274,33 +271,147 @@ void append_power_cell(double power, std::string* out) {
 
 void end_table_line(std::string* out) { out->push_back('\n'); }
 
+TableReader::TableReader(const TwoDigitYears* years, RowSink sink)
+    : years_(years), sink_(std::move(sink)) {}
+
+void TableReader::add(std::string_view piece) {
+  size_t pos = 0;
+  if (!partial_.empty() || (piece.find('\n') == std::string_view::npos)) {
+    size_t newline = piece.find('\n');
+    if (newline == std::string_view::npos) {
+      partial_.append(piece);
+      return;
+    }
+    partial_.append(piece.substr(0, newline));
+    std::string line = std::move(partial_);
+    partial_.clear();
+    split_line(line);
+    pos = newline + 1;
+  }
+  for (;;) {
+    size_t newline = piece.find('\n', pos);
+    if (newline == std::string_view::npos) break;
+    split_line(piece.substr(pos, newline - pos));
+    pos = newline + 1;
+  }
+  partial_.assign(piece.substr(pos));
+}
+
+// A line as the file has it, without its LF: a CR before the LF belongs to
+// the line end, and a byte order mark (or two, as some tools add one to a
+// file that had one) is no part of the first line.
+void TableReader::split_line(std::string_view line) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  take_line(line);
+}
+
+// Blank lines at the very end come from editors and are not rows, and the
+// CRs ending the last line with content go with them: a line is held back
+// until what follows it shows whether it is the last.
+void TableReader::take_line(std::string_view line) {
+  if (first_line_) {
+    first_line_ = false;
+    const std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    for (int i = 0; i < 2 && line.substr(0, kByteOrderMark.size()) == kByteOrderMark; ++i) {
+      line.remove_prefix(kByteOrderMark.size());
+    }
+  }
+  if (is_blank(line)) {
+    blank_run_.push_back(line.size());
+    return;
+  }
+  if (held_) {
+    std::string held = std::move(held_line_);
+    held_ = false;
+    handle_line(held);
+  }
+  for (size_t crs : blank_run_) handle_line(std::string(crs, '\r'));
+  blank_run_.clear();
+  if (line.back() == '\r') {
+    held_line_.assign(line);
+    held_ = true;
+    return;
+  }
+  handle_line(line);
+}
+
+void TableReader::handle_line(std::string_view line) {
+  const size_t line_number = lines_ + 1;
+  ++lines_;
+  if (line_number == 1) {
+    separator_ = separator_of(line);
+    header_failed_ = !parse_header(line, separator_, &table_, &error_);
+    return;
+  }
+  if (header_failed_) return;
+  // Every row's date field is kept: whether a/b/yyyy is day or month first
+  // is told by the whole column, before any date is read.
+  date_fields_.emplace_back(line.substr(0, line.find(separator_)));
+  if (failed_) return;
+  if (line.empty()) {
+    failed_ = true;
+    empty_line_ = true;
+    error_ = ParseError{line_number,
+                        "expected a row starting with a date as d.m.yyyy followed by "
+                        "';', found an empty line"};
+    return;
+  }
+  if (!parse_cells(line, line_number, separator_, table_.titles, &powers_, &error_)) {
+    failed_ = true;
+    return;
+  }
+  if (sink_) sink_(date_fields_.size() - 1, powers_);
+}
+
+std::optional<Table> TableReader::finish(ParseError* error) {
+  if (!partial_.empty()) {
+    std::string last = std::move(partial_);
+    partial_.clear();
+    take_line(last);
+  }
+  if (held_) {
+    std::string_view last = held_line_;
+    while (!last.empty() && last.back() == '\r') last.remove_suffix(1);
+    held_ = false;
+    handle_line(last);
+  }
+  // An empty text still has its one, empty, header line.
+  if (lines_ == 0) handle_line("");
+  if (header_failed_) {
+    if (error) *error = error_;
+    return std::nullopt;
+  }
+  DateColumn column;
+  column.separator = separator_;
+  column.years = years_;
+  if (!decide_date_column(date_fields_, &column, error)) return std::nullopt;
+  // The rows up to the first that is wrong, each date checked before its
+  // cells, as the row reads from left to right.
+  const size_t wrong_row = failed_ ? error_.line - 2 : date_fields_.size();
+  for (size_t row = 0; row < date_fields_.size() && row <= wrong_row; ++row) {
+    if (row == wrong_row && empty_line_) break;
+    if (!parse_date_field(date_fields_[row], row + 2, column, &table_, error)) {
+      return std::nullopt;
+    }
+  }
+  if (failed_) {
+    if (error) *error = error_;
+    return std::nullopt;
+  }
+  date_fields_.clear();
+  date_fields_.shrink_to_fit();
+  return std::move(table_);
+}
+
 std::optional<Table> parse_table(std::string_view text, const TwoDigitYears* years,
                                  ParseError* error) {
-  const std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-    text.remove_prefix(kByteOrderMark.size());
-  }
-  // Blank lines at the very end come from editors and are not rows.
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) {
-    text.remove_suffix(1);
-  }
-  TextLines lines(text);
-  TextLine line;
-  // An empty text still has its one, empty, header line.
-  lines.next(&line);
-  const std::string_view header = line.text;
-  std::vector<std::string_view> rows;
-  while (lines.next(&line)) rows.push_back(line.text);
-
-  Table table;
-  DateColumn column;
-  column.separator = separator_of(header);
-  column.years = years;
-  if (!parse_header(header, column.separator, &table, error)) return std::nullopt;
-  if (!decide_date_column(rows, &column, error)) return std::nullopt;
-  for (size_t row = 0; row < rows.size(); ++row) {
-    if (!parse_row(rows[row], row + 2, column, &table, error)) return std::nullopt;
-  }
+  std::vector<double> powers;
+  TableReader reader(years, [&powers](size_t, const std::vector<double>& row) {
+    powers.insert(powers.end(), row.begin(), row.end());
+  });
+  reader.add(text);
+  std::optional<Table> table = reader.finish(error);
+  if (table) table->powers = std::move(powers);
   return table;
 }
 

@@ -15,6 +15,7 @@
 #define VANTELORIX_COMMON_TABLE_TEXT_H_
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,6 +76,43 @@ struct ParseError {
 // refused (two_digit_years in the error).
 std::optional<Table> parse_table(std::string_view text, const TwoDigitYears* years,
                                  ParseError* error);
+
+// The same reading fed a piece of the file at a time, so that a table need
+// not be held whole: each row's powers go to the sink as the row is read,
+// and finish() gives the titles and dates (no powers) or the error that
+// parse_table gives for the same text. A row handed to the sink may still
+// turn out wrong (its date is read at the end, once the whole date column
+// shows whether a/b/yyyy is day or month first): nothing gathered from the
+// rows is good unless finish() succeeds.
+class TableReader {
+ public:
+  using RowSink = std::function<void(size_t row, const std::vector<double>& powers)>;
+  TableReader(const TwoDigitYears* years, RowSink sink);
+  void add(std::string_view piece);
+  std::optional<Table> finish(ParseError* error);
+
+ private:
+  void split_line(std::string_view line);
+  void take_line(std::string_view line);
+  void handle_line(std::string_view line);
+
+  const TwoDigitYears* years_;
+  RowSink sink_;
+  std::string partial_;  // the start of a line whose end is in a later piece
+  bool first_line_ = true;
+  std::vector<size_t> blank_run_;  // blank lines not yet known to be inside
+  std::string held_line_;          // a line ending in CR, held back
+  bool held_ = false;
+  size_t lines_ = 0;
+  Table table_;
+  char separator_ = ';';
+  std::vector<std::string> date_fields_;
+  std::vector<double> powers_;
+  bool header_failed_ = false;
+  bool failed_ = false;  // a row is wrong; the first is in error_
+  bool empty_line_ = false;
+  ParseError error_;
+};
 std::optional<Table> parse_table(std::string_view text, ParseError* error);
 
 }  // namespace common

@@ -239,3 +239,53 @@ TEST(TableTest, MalformedInputNamesTheLineAndWhatWasExpected) {
 
 }  // namespace
 }  // namespace common
+
+namespace common {
+namespace {
+
+// The report reads a large table a piece at a time: wherever the pieces
+// part the text (inside a CR LF, a byte order mark, a cell), it reads what
+// parse_table reads from the whole text, the same error included.
+TEST(TableTest, ReadingInPiecesGivesWhatTheWholeTextGives) {
+  const std::vector<std::string> texts = {
+      "Date;\"tSun Con nMoo\";\"tMar Squ nSun\";\n1.1.2000;1,50;0,00;\n2.1.2000;2,00;0,25;\n",
+      "\xEF\xBB\xBF" "Date;\"a\";\r\n1.1.2000;1,50;\r\n2.1.2000;2,00;\r\n\r\n\n",
+      "Date;\"a\";\n1.1.2000;1,50;\n2.1.2000;2,00\r\r",
+      "Date;\"a\";\n1.1.2000;1,50;\r\n\r\n2.1.2000;2,00;\n",
+      "Date;\"a\";\n1.1.2000;1,50;\n\n2.1.2000;2,00;\n",
+      "Date,a,b\n1/2/2000,1.5,0\n13/2/2000,2,1\n",
+      "Date;\"a\";\n1/2/2000;x;\n2/1/2000;1,00;\n",
+      "Date;\"a\";\n1.1.2000;1,00;2,00;\n31.2.2000;1,00;\n",
+      "Date;\"a\";\n5.1.2000;1,00;\n2.1.2000;1,00;\n",
+      "Date;\"a\";\n1.1.2000;1,00;\n2.1.2000;\n",
+      "Datum;\"a\";\n1.1.2000;1,00;\n",
+      "\r\n\r\n",
+      "",
+  };
+  for (const std::string& text : texts) {
+    ParseError whole_error;
+    std::optional<Table> whole = parse_table(text, &whole_error);
+    for (size_t size : {1, 2, 3, 7, 64}) {
+      std::vector<double> powers;
+      TableReader reader(nullptr, [&powers](size_t, const std::vector<double>& row) {
+        powers.insert(powers.end(), row.begin(), row.end());
+      });
+      for (size_t at = 0; at < text.size(); at += size) reader.add(text.substr(at, size));
+      ParseError error;
+      std::optional<Table> pieces = reader.finish(&error);
+      const std::string name = "pieces of " + std::to_string(size) + " of:\n" + text;
+      ASSERT_EQ(pieces.has_value(), whole.has_value()) << name;
+      if (whole) {
+        EXPECT_EQ(pieces->titles, whole->titles) << name;
+        EXPECT_EQ(pieces->dates, whole->dates) << name;
+        EXPECT_EQ(powers, whole->powers) << name;
+      } else {
+        EXPECT_EQ(error.line, whole_error.line) << name;
+        EXPECT_EQ(error.message, whole_error.message) << name;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace common

@@ -16,7 +16,7 @@ std::string orb_text(double orb) {
   return s;
 }
 
-std::string events_csv(const Table& table, const ReportEvents& events) {
+void events_csv(const Table& table, const ReportEvents& events, const TextSink& write) {
   std::string csv = "Transit;Event;Moment;UT;Orb;Motion;\n";
   for (const transit_engine::TransitEvent& e : events.events) {
     csv += "\"" + table.titles[e.wanted] + "\";";
@@ -25,7 +25,17 @@ std::string events_csv(const Table& table, const ReportEvents& events) {
     csv += utc_moment_text(e.ut_seconds) + ";";
     csv += orb_text(e.orb) + ";";
     csv += std::string(e.retrograde ? "retrograde" : "direct") + ";\n";
+    if (csv.size() >= kSinkPiece) {
+      write(csv);
+      csv.clear();
+    }
   }
+  write(csv);
+}
+
+std::string events_csv(const Table& table, const ReportEvents& events) {
+  std::string csv;
+  events_csv(table, events, [&csv](std::string_view piece) { csv += piece; });
   return csv;
 }
 

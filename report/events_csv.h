@@ -10,10 +10,13 @@
 
 #include "event_search.h"
 #include "table.h"
+#include "text_sink.h"
 
 namespace report {
 
 std::string events_csv(const Table& table, const ReportEvents& events);
+// The same text handed to `write` a piece at a time.
+void events_csv(const Table& table, const ReportEvents& events, const TextSink& write);
 
 // The orb with four decimals and a decimal comma: "1,2346".
 std::string orb_text(double orb);

@@ -99,8 +99,9 @@ std::string ical_fold(const std::string& line) {
   return out + "\r\n";
 }
 
-std::string events_ics(const Table& table, const std::vector<ExactWindow>& windows,
-                       double offset_hours, const std::string& chart, std::int64_t stamp) {
+void events_ics(const Table& table, const std::vector<ExactWindow>& windows,
+                double offset_hours, const std::string& chart, std::int64_t stamp,
+                const TextSink& write) {
   std::string ics = ical_fold("BEGIN:VCALENDAR") + ical_fold("VERSION:2.0") +
                     ical_fold(std::string("PRODID:-//Vantelorix//vantelorix-report ") +
                               common::kVersion + "//EN") +
@@ -116,8 +117,20 @@ std::string events_ics(const Table& table, const std::vector<ExactWindow>& windo
     ics += ical_fold("DESCRIPTION:" + ical_text(description(w, offset_hours)));
     ics += ical_fold("TRANSP:TRANSPARENT");
     ics += ical_fold("END:VEVENT");
+    if (ics.size() >= kSinkPiece) {
+      write(ics);
+      ics.clear();
+    }
   }
-  return ics + ical_fold("END:VCALENDAR");
+  write(ics + ical_fold("END:VCALENDAR"));
+}
+
+std::string events_ics(const Table& table, const std::vector<ExactWindow>& windows,
+                       double offset_hours, const std::string& chart, std::int64_t stamp) {
+  std::string ics;
+  events_ics(table, windows, offset_hours, chart, stamp,
+             [&ics](std::string_view piece) { ics += piece; });
+  return ics;
 }
 
 }  // namespace report

@@ -14,6 +14,7 @@
 
 #include "exact_windows.h"
 #include "table.h"
+#include "text_sink.h"
 
 namespace report {
 
@@ -22,6 +23,10 @@ namespace report {
 // event_search.h); `stamp` is the moment the file is made (UT seconds).
 std::string events_ics(const Table& table, const std::vector<ExactWindow>& windows,
                        double offset_hours, const std::string& chart, std::int64_t stamp);
+// The same text handed to `write` a piece at a time.
+void events_ics(const Table& table, const std::vector<ExactWindow>& windows,
+                double offset_hours, const std::string& chart, std::int64_t stamp,
+                const TextSink& write);
 
 // A TEXT value with its backslashes, semicolons, commas and line ends escaped.
 std::string ical_text(const std::string& text);

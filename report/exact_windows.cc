@@ -21,27 +21,22 @@ namespace {
 
 // The rows whose moments lie in [start, end): entering orb at a row's moment
 // puts the row in force, leaving at it does not. `moments` are the rows'
-// moments, which rise with the rows, so only the rows inside are visited.
-void place_rows(const Table& table, const std::vector<std::int64_t>& moments, ExactWindow* w) {
-  bool any = false;
+// moments, which rise with the rows.
+void place_rows(const std::vector<std::int64_t>& moments, ExactWindow* w) {
   size_t row = static_cast<size_t>(std::lower_bound(moments.begin(), moments.end(), w->start) -
                                    moments.begin());
-  for (; row < table.rows(); ++row) {
-    std::int64_t t = moments[row];
-    if (!(t < w->end || (w->cut_at_end && t <= w->end))) break;
-    ++w->sampled_days;
-    double power = table.power(row, w->column);
-    if (!any || power > w->peak_power) {
-      w->peak_power = power;
-      w->peak_row = row;
-    }
-    any = true;
-  }
+  w->first_row = row;
+  size_t last = static_cast<size_t>(
+      (w->cut_at_end ? std::upper_bound(moments.begin(), moments.end(), w->end)
+                     : std::lower_bound(moments.begin(), moments.end(), w->end)) -
+      moments.begin());
+  w->sampled_days = last > row ? last - row : 0;
 }
 
 }  // namespace
 
-std::vector<ExactWindow> exact_windows(const Table& table, const ReportEvents& events) {
+std::vector<ExactWindow> exact_windows_without_peaks(const Table& table,
+                                                     const ReportEvents& events) {
   std::vector<ExactWindow> windows;
   std::vector<ExactWindow> open(table.columns());
   std::vector<bool> is_open(table.columns(), false);
@@ -72,7 +67,7 @@ std::vector<ExactWindow> exact_windows(const Table& table, const ReportEvents& e
         w.end = e.ut_seconds;
         w.end_orb = e.orb;
         w.cut_at_end = e.kind == EventKind::kInOrbAtEnd;
-        place_rows(table, moments, &w);
+        place_rows(moments, &w);
         windows.push_back(w);
         is_open[e.wanted] = false;
         break;
@@ -81,6 +76,28 @@ std::vector<ExactWindow> exact_windows(const Table& table, const ReportEvents& e
   std::stable_sort(windows.begin(), windows.end(), [](const ExactWindow& a, const ExactWindow& b) {
     return std::tie(a.start, a.column) < std::tie(b.start, b.column);
   });
+  return windows;
+}
+
+std::vector<RowSpan> exact_spans(const std::vector<ExactWindow>& windows) {
+  std::vector<RowSpan> spans;
+  spans.reserve(windows.size());
+  for (const ExactWindow& w : windows) spans.push_back({w.column, w.first_row, w.sampled_days});
+  return spans;
+}
+
+void set_peaks(const std::vector<SpanPowers>& powers, std::vector<ExactWindow>* windows) {
+  for (size_t i = 0; i < windows->size(); ++i) {
+    ExactWindow& w = (*windows)[i];
+    if (w.sampled_days == 0) continue;
+    w.peak_row = powers[i].peak_row;
+    w.peak_power = powers[i].peak_power;
+  }
+}
+
+std::vector<ExactWindow> exact_windows(const Table& table, const ReportEvents& events) {
+  std::vector<ExactWindow> windows = exact_windows_without_peaks(table, events);
+  set_peaks(gather_spans(table, exact_spans(windows)), &windows);
   return windows;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "event_search.h"
+#include "span_powers.h"
 #include "table.h"
 
 namespace report {
@@ -28,6 +29,7 @@ struct ExactWindow {
   // The rows sampled inside the window; none for a window between two
   // sampled days.
   size_t sampled_days = 0;
+  size_t first_row = 0;  // the first row at or after the start
   size_t peak_row = 0;  // the first row with the highest power, when sampled
   double peak_power = 0;
 
@@ -45,6 +47,14 @@ std::int64_t row_moment(const Table& table, size_t row, double offset_hours);
 
 // Every window, ordered by its start, then by column.
 std::vector<ExactWindow> exact_windows(const Table& table, const ReportEvents& events);
+
+// The same windows with their sampled rows counted but their peaks not yet
+// known, from a table whose powers are not held: exact_spans gives the rows
+// whose powers to gather (span_powers.h), set_peaks puts the peaks found.
+std::vector<ExactWindow> exact_windows_without_peaks(const Table& table,
+                                                     const ReportEvents& events);
+std::vector<RowSpan> exact_spans(const std::vector<ExactWindow>& windows);
+void set_peaks(const std::vector<SpanPowers>& powers, std::vector<ExactWindow>* windows);
 
 }  // namespace report
 

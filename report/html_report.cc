@@ -1,5 +1,7 @@
 #include "html_report.h"
 
+#include <cstring>
+
 #include "page_scripts.h"
 #include "time_map_data.h"
 #include "xml_escape.h"
@@ -63,6 +65,7 @@ footer { color: #7b8496; font-size: 12px; margin-top: 24px; }
 
 const char kControls[] = R"html(<div class="controls" id="vx-controls">
 <label>Sort <select id="vx-sort"></select></label>
+<label id="vx-clock-label">Clock <select id="vx-clock"><option value="">all</option></select></label>
 <label>Body <select id="vx-body"><option value="">all</option></select></label>
 <label>Aspect <select id="vx-aspect"><option value="">all</option></select></label>
 <label>Natal point <select id="vx-point"><option value="">all</option></select></label>
@@ -140,7 +143,12 @@ std::string page(const Table& table, size_t window_count, const std::string& sou
                 : "A window is a run of consecutive sampled days with power above zero.";
   html += " Drawn with Apache ECharts (Apache License 2.0).</footer>\n</main>\n";
   if (!empty) {
-    html += "<script type=\"application/json\" id=\"vx-data\">" + data + "</script>\n<script>";
+    // A century's data is megabytes: reserved once, not copied as it grows.
+    html.reserve(html.size() + data.size() + std::strlen(charting_library_script()) +
+                 std::strlen(time_map_script()) + 256);
+    html += "<script type=\"application/json\" id=\"vx-data\">";
+    html += data;
+    html += "</script>\n<script>";
     html += charting_library_script();
     html += "</script>\n<script>";
     html += time_map_script();
@@ -153,16 +161,18 @@ std::string page(const Table& table, size_t window_count, const std::string& sou
 }  // namespace
 
 std::string html_report(const Table& table, const std::vector<Window>& windows,
-                       const std::string& source_name) {
-  return page(table, windows.size(), source_name, time_map_data(table, windows, source_name),
-              false);
+                       const std::string& source_name,
+                       const std::vector<SpanPowers>* curves) {
+  return page(table, windows.size(), source_name,
+              time_map_data(table, windows, source_name, curves), false);
 }
 
 // The exact windows take the sampled ones' place on the map.
 std::string html_report(const Table& table, const std::vector<Window>& /*sampled*/,
-                       const std::string& source_name, const ExactView& exact) {
+                       const std::string& source_name, const ExactView& exact,
+                       const std::vector<SpanPowers>* curves) {
   return page(table, exact.windows.size(), source_name,
-              time_map_data(table, exact, source_name), true);
+              time_map_data(table, exact, source_name, curves), true);
 }
 
 }  // namespace report

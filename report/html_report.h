@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "exact_windows.h"
+#include "span_powers.h"
 #include "table.h"
 #include "transit_windows.h"
 
@@ -21,13 +22,16 @@ namespace report {
 // windows in the order the summary should list them (see SortByPeak);
 // source_name is how the page names the table, e.g. its file name.
 std::string html_report(const Table& table, const std::vector<Window>& windows,
-                       const std::string& source_name);
+                       const std::string& source_name,
+                       const std::vector<SpanPowers>* curves = nullptr);
 
 // The same page with the exact windows: bars from entering orb to leaving,
 // exact passes and stations marked, those between two sampled days included
 // and marked, every moment on hover.
+// `curves` as time_map_data.h has them.
 std::string html_report(const Table& table, const std::vector<Window>& windows,
-                       const std::string& source_name, const ExactView& exact);
+                       const std::string& source_name, const ExactView& exact,
+                       const std::vector<SpanPowers>* curves = nullptr);
 
 // "every day", "every 7 days" or "at uneven steps", from the row dates.
 std::string sampling_description(const Table& table);

@@ -13,9 +13,9 @@ namespace {
 bool write_html(const ReportContent& c, common::ReplacingFile* file, std::string*) {
   if (c.exact) {
     file->write(html_report(c.table, c.windows, c.source_name,
-                            ExactView{*c.exact, c.events->offset_hours}));
+                            ExactView{*c.exact, c.events->offset_hours}, c.curves));
   } else {
-    file->write(html_report(c.table, c.windows, c.source_name));
+    file->write(html_report(c.table, c.windows, c.source_name, c.curves));
   }
   return true;
 }
@@ -27,13 +27,14 @@ bool write_summary(const ReportContent& c, common::ReplacingFile* file, std::str
 }
 
 bool write_events(const ReportContent& c, common::ReplacingFile* file, std::string*) {
-  file->write(events_csv(c.table, *c.events));
+  events_csv(c.table, *c.events, [file](std::string_view piece) { file->write(piece); });
   return true;
 }
 
 // Written byte for byte: iCalendar's lines end in CR LF on every system.
 bool write_calendar(const ReportContent& c, common::ReplacingFile* file, std::string*) {
-  file->write(events_ics(c.table, *c.exact, c.events->offset_hours, c.chart, c.stamp));
+  events_ics(c.table, *c.exact, c.events->offset_hours, c.chart, c.stamp,
+             [file](std::string_view piece) { file->write(piece); });
   return true;
 }
 

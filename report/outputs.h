@@ -14,6 +14,7 @@
 #include "command_line.h"
 #include "event_search.h"
 #include "exact_windows.h"
+#include "span_powers.h"
 #include "replacing_file.h"
 #include "table.h"
 #include "transit_windows.h"
@@ -28,6 +29,9 @@ struct ReportContent {
   // With a configuration: the events and the exact windows; null without.
   const ReportEvents* events = nullptr;
   const std::vector<ExactWindow>* exact = nullptr;
+  // The sampled powers of each window the page draws (the exact ones with a
+  // configuration), gathered as the table was read; null: from the table.
+  const std::vector<SpanPowers>* curves = nullptr;
   std::string chart;        // what identifies the chart (event_search.h's ChartIdentity)
   std::int64_t stamp = 0;   // when the outputs are made, UT seconds
 };

@@ -10,7 +10,9 @@
 #include "path_folder.h"
 #include "run_config.h"
 #include "replacing_file.h"
+#include "span_powers.h"
 #include "table.h"
+#include "time_map_data.h"
 #include "transit_windows.h"
 
 namespace report {
@@ -52,16 +54,25 @@ bool refuse_outputs(const Options& options, std::ostream& err) {
   return false;
 }
 
-// With the configuration the table was made with, a year a spreadsheet cut
-// to two digits is read within the configuration's dates.
-std::optional<Table> read_table(const std::string& table_path, const RunConfig* config,
-                                common::FileSystem* fs, std::ostream& err) {
-  std::string text;
-  if (!fs->read_file(table_path, &text)) {
-    err << kProgram << "cannot read " << table_path << common::folder_note(table_path)
-        << "\n";
-    return std::nullopt;
+// Feeds the file to `reader` a piece at a time; false when it cannot be read.
+bool read_pieces(const std::string& path, common::FileSystem* fs, common::TableReader* reader) {
+  std::unique_ptr<common::ReadableFile> file = fs->open_file(path);
+  if (!file) return false;
+  std::string piece;
+  for (;;) {
+    piece.clear();
+    if (!file->read(&piece)) break;
+    reader->add(piece);
   }
+  return !file->failed();
+}
+
+// With the configuration the table was made with, a year a spreadsheet cut
+// to two digits is read within the configuration's dates. Each row's
+// powers go to `sink`; the table comes back without them.
+std::optional<Table> read_table(const std::string& table_path, const RunConfig* config,
+                                common::FileSystem* fs, std::ostream& err,
+                                const common::TableReader::RowSink& sink) {
   std::optional<common::TwoDigitYears> years;
   if (config) {
     years = common::TwoDigitYears{
@@ -69,8 +80,14 @@ std::optional<Table> read_table(const std::string& table_path, const RunConfig* 
         "the dates of " + config->path + " (" + common::format_date(config->start) + " to " +
             common::format_date(config->end) + ")"};
   }
+  common::TableReader reader(years ? &*years : nullptr, sink);
+  if (!read_pieces(table_path, fs, &reader)) {
+    err << kProgram << "cannot read " << table_path << common::folder_note(table_path)
+        << "\n";
+    return std::nullopt;
+  }
   ParseError error;
-  std::optional<Table> table = parse_table(text, years ? &*years : nullptr, &error);
+  std::optional<Table> table = reader.finish(&error);
   if (!table) {
     err << kProgram << table_path << ":" << error.line << ": " << error.message << "\n";
     if (error.two_digit_years && !config) {
@@ -84,6 +101,30 @@ std::optional<Table> read_table(const std::string& table_path, const RunConfig* 
     }
   }
   return table;
+}
+
+// The sampled powers of `spans`, from the table when it is held whole, or
+// else from a second reading of its file, which must still be the table
+// the first reading found.
+std::optional<std::vector<SpanPowers>> span_powers(const std::string& table_path,
+                                                   const RunConfig* config, const Table& table,
+                                                   std::vector<RowSpan> spans,
+                                                   common::FileSystem* fs, std::ostream& err) {
+  if (!table.powers.empty() || table.rows() == 0 || table.columns() == 0) {
+    return gather_spans(table, std::move(spans));
+  }
+  SpanGatherer gatherer(std::move(spans));
+  std::optional<Table> again =
+      read_table(table_path, config, fs, err,
+                 [&gatherer](size_t row, const std::vector<double>& powers) {
+                   gatherer.add_row(row, powers);
+                 });
+  if (!again) return std::nullopt;
+  if (again->titles != table.titles || again->dates != table.dates) {
+    err << kProgram << table_path << " changed while it was read; no report written\n";
+    return std::nullopt;
+  }
+  return gatherer.finish();
 }
 
 // Creates the file beside its target, to be committed with the others.
@@ -200,23 +241,43 @@ int run_report(const Options& options, common::FileSystem* fs, std::ostream& out
       return 1;
     }
   }
-  std::optional<Table> table =
-      read_table(options.table_path, config ? &*config : nullptr, fs, err);
+  // The workbook writes every power, so only for it is the table held
+  // whole; otherwise each row is looked at as it is read.
+  const bool hold_powers = !options.xlsx_path.empty();
+  std::vector<double> powers;
+  std::optional<WindowFinder> finder;
+  const RunConfig* run_config = config ? &*config : nullptr;
+  std::optional<Table> table = read_table(
+      options.table_path, run_config, fs, err,
+      [&](size_t row, const std::vector<double>& row_powers) {
+        if (!finder) finder.emplace(row_powers.size());
+        finder->add_row(row, row_powers);
+        if (hold_powers) powers.insert(powers.end(), row_powers.begin(), row_powers.end());
+      });
   if (!table) return 1;
-  std::vector<Window> windows = find_windows(*table);
+  table->powers = std::move(powers);
+  std::vector<Window> windows = finder ? finder->finish(table->rows()) : std::vector<Window>{};
   sort_by_peak(&windows);
   std::string source_name = fs::u8path(options.table_path).filename().u8string();
   ReportContent content{*table, windows, source_name};
   std::optional<ReportEvents> events;
   std::vector<ExactWindow> exact;
+  std::optional<std::vector<SpanPowers>> curves;
   if (!options.config_path.empty()) {
     events = table_events(options, &*config, *table, env, &content.chart, err);
     if (!events) return 1;
-    exact = exact_windows(*table, *events);
+    exact = exact_windows_without_peaks(*table, *events);
+    curves = span_powers(options.table_path, run_config, *table, exact_spans(exact), fs, err);
+    if (!curves) return 1;
+    set_peaks(*curves, &exact);
     content.events = &*events;
     content.exact = &exact;
     content.stamp = env.now ? env.now() : 0;
+  } else {
+    curves = span_powers(options.table_path, run_config, *table, window_spans(windows), fs, err);
+    if (!curves) return 1;
   }
+  content.curves = &*curves;
   if (!write_outputs(options, content, fs, err)) return 1;
   const size_t window_count = events ? exact.size() : windows.size();
   for (const Output& output : report_outputs()) {

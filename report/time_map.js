@@ -114,10 +114,14 @@
     return out;
   }
 
+  // A title's clock is its first letter: t transiting, p progressed, d
+  // directed ("pMoo Con nSun").
   function splitTitle(title) {
-    var m = /^t(\S+) (\S+) n(\S+)$/.exec(title);
-    return m ? { body: m[1], aspect: m[2], point: m[3] } : { body: title, aspect: '', point: '' };
+    var m = /^([tpd])(\S+) (\S+) n(\S+)$/.exec(title);
+    return m ? { clock: m[1], body: m[2], aspect: m[3], point: m[4] }
+             : { clock: '', body: title, aspect: '', point: '' };
   }
+  var columnColour = titles.map(function (t) { return family(splitTitle(t).aspect).colour; });
   var rows = [];
   var rowOfColumn = {};
   windows.forEach(function (w) {
@@ -125,7 +129,8 @@
     if (!row) {
       var parts = splitTitle(titles[w.column]);
       row = rowOfColumn[w.column] = {
-        column: w.column, title: titles[w.column], body: parts.body, aspect: parts.aspect,
+        column: w.column, title: titles[w.column], clock: parts.clock, body: parts.body,
+        aspect: parts.aspect,
         point: parts.point, windows: [], first: w.from, peak: 0
       };
       rows.push(row);
@@ -156,13 +161,13 @@
     point: { label: 'natal point', cmp: function (a, b) {
       return pointOrder[a.point] - pointOrder[b.point] || a.first - b.first; } }
   };
-  var state = { sort: 'start', body: '', aspect: '', point: '', min: 0, q: '',
+  var state = { sort: 'start', clock: '', body: '', aspect: '', point: '', min: 0, q: '',
                 from: range.min, to: range.max, curves: [], top: 0 };
 
   function readHash() {
     var params = new URLSearchParams(location.hash.replace(/^#/, ''));
     if (SORTS[params.get('sort')]) state.sort = params.get('sort');
-    ['body', 'aspect', 'point', 'q'].forEach(function (k) {
+    ['clock', 'body', 'aspect', 'point', 'q'].forEach(function (k) {
       if (params.has(k)) state[k] = params.get(k);
     });
     var min = parseFloat((params.get('min') || '').replace(',', '.'));
@@ -182,7 +187,9 @@
   function writeHash() {
     var params = new URLSearchParams();
     if (state.sort !== 'start') params.set('sort', state.sort);
-    ['body', 'aspect', 'point', 'q'].forEach(function (k) { if (state[k]) params.set(k, state[k]); });
+    ['clock', 'body', 'aspect', 'point', 'q'].forEach(function (k) {
+      if (state[k]) params.set(k, state[k]);
+    });
     if (state.min) params.set('min', String(state.min));
     if (state.from > range.min || state.to < range.max) {
       params.set('from', isoLocal(state.from));
@@ -194,7 +201,8 @@
   }
 
   function matches(row) {
-    return (!state.body || row.body === state.body) &&
+    return (!state.clock || row.clock === state.clock) &&
+           (!state.body || row.body === state.body) &&
            (!state.aspect || row.aspect === state.aspect) &&
            (!state.point || row.point === state.point) &&
            row.peak >= state.min &&
@@ -208,12 +216,20 @@
 
   // ---- drawing -----------------------------------------------------------------
   var drawn = {};  // window index -> the bar as last drawn
-  function barItems(list) {
+  // The bars of rows first to last of the list: a scrolling map is given
+  // only the rows in view, so that a filter, sort or zoom of a century does
+  // not pass tens of thousands of bars through the chart for 40 rows.
+  function barItems(list, first, last) {
     var items = [];
-    list.forEach(function (row, y) {
-      row.windows.forEach(function (w) { items.push([y, w.from, w.to, w.index]); });
-    });
+    for (var y = Math.max(0, first); y <= Math.min(last, list.length - 1); y++) {
+      list[y].windows.forEach(function (w) { items.push([y, w.from, w.to, w.index]); });
+    }
     return items;
+  }
+  var barsTop = 0;  // the first row whose bars the map was given
+  function rowsInView(list, paged) {
+    barsTop = paged ? state.top : 0;
+    return paged ? [state.top, state.top + VISIBLE_ROWS - 1] : [0, list.length - 1];
   }
 
   function renderScreenBar(params, api) { return renderBar(params, api, true); }
@@ -229,7 +245,7 @@
     var box = params.coordSys;
     if (x1 < box.x - 2 || x0 > box.x + box.width + 2) return null;
     if (onScreen) drawn[w.index] = { from: w.from, to: w.to, x0: x0, x1: x1, y: y };
-    var colour = family(splitTitle(titles[w.column]).aspect).colour;
+    var colour = columnColour[w.column];
     var shade = 0.35 + 0.65 * Math.min(1, w.peak / maxPeak);
     if (w.between) shade = 0.5;
     // A bar a few pixels wide has no room for its marks: one plain stroke
@@ -358,7 +374,8 @@
     }];
     var series = [{
       type: 'custom', id: 'bars', renderItem: size.print ? renderPrintBar : renderScreenBar, xAxisIndex: 0, yAxisIndex: 0,
-      encode: { x: [1, 2], y: 0 }, data: barItems(list), clip: true,
+      encode: { x: [1, 2], y: 0 }, data: barItems.apply(null, [list].concat(rowsInView(list, paged))),
+      clip: true,
       progressive: size.print ? 0 : 4000, progressiveThreshold: 6000,
       animation: false, markLine: size.print ? undefined : todayLine()
     }];
@@ -442,10 +459,13 @@
     shown = shownRows();
     drawn = {};
     var opt = option(shown, SCREEN);
-    // Cleared first, the map is drawn once at its new height, not twice.
-    chart.clear();
-    mapBox.style.height = opt._height + 'px';
-    chart.resize();
+    // At a new height the map is cleared first, so that it is drawn once at
+    // that height, not twice; at the same height it is drawn over.
+    if (mapBox.style.height !== opt._height + 'px') {
+      chart.clear();
+      mapBox.style.height = opt._height + 'px';
+      chart.resize();
+    }
     delete opt._height;
     chart.setOption(opt, { notMerge: true, lazyUpdate: false });
     document.getElementById('vx-shown').textContent =
@@ -470,6 +490,12 @@
   chart.on('datazoom', function () {
     var zooms = chart.getOption().dataZoom;
     if (zooms[1]) state.top = Math.round(zooms[1].startValue);
+    // Scrolled (by the slider or by Page Up and Down): the rows now in view.
+    if (zooms[1] && state.top !== barsTop) {
+      barsTop = state.top;
+      chart.setOption({ series: [{ id: 'bars', data: barItems(shown, state.top,
+                                                              state.top + VISIBLE_ROWS - 1) }] });
+    }
     var dz = zooms[0];
     var span = range.max - range.min;
     state.from = Math.round(range.min + span * dz.start / 100);
@@ -506,6 +532,14 @@
     rows.forEach(function (r) { seen[r[key]] = true; });
     return Object.keys(seen).sort(function (a, b) { return order[a] - order[b]; });
   }
+  var CLOCK_NAMES = { t: 'transits', p: 'progressions', d: 'directions' };
+  var clocks = used('clock', { t: 0, p: 1, d: 2, '': 3 });
+  fillSelect('vx-clock', clocks, {});
+  Array.prototype.forEach.call(document.getElementById('vx-clock').options, function (o) {
+    if (CLOCK_NAMES[o.value]) o.textContent = CLOCK_NAMES[o.value];
+  });
+  // A table of one clock has nothing to choose.
+  document.getElementById('vx-clock-label').hidden = clocks.length < 2;
   fillSelect('vx-body', used('body', bodyOrder), BODY_NAMES);
   fillSelect('vx-aspect', used('aspect', aspectOrder), ASPECT_NAMES);
   fillSelect('vx-point', used('point', pointOrder), BODY_NAMES);
@@ -518,13 +552,13 @@
   });
 
   function controlsFromState() {
-    ['sort', 'body', 'aspect', 'point'].forEach(function (k) {
+    ['sort', 'clock', 'body', 'aspect', 'point'].forEach(function (k) {
       document.getElementById('vx-' + k).value = state[k];
     });
     document.getElementById('vx-min').value = state.min ? String(state.min) : '';
     document.getElementById('vx-q').value = state.q;
   }
-  ['sort', 'body', 'aspect', 'point'].forEach(function (k) {
+  ['sort', 'clock', 'body', 'aspect', 'point'].forEach(function (k) {
     document.getElementById('vx-' + k).addEventListener('change', function (e) {
       state[k] = e.target.value;
       render();

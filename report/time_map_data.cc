@@ -58,19 +58,12 @@ std::string head(const Table& table, const std::string& source_name, bool exact,
   return out + "],\"windows\":[";
 }
 
-// The sampled powers of rows [first, first + count) of a column, the highest
-// of each run of `step` rows: ",firstRow,step,[...]".
-void append_curve(const Table& table, size_t column, size_t first, size_t count,
-                  std::string* out) {
-  size_t step = std::max<size_t>(1, (count + kCurvePoints - 1) / kCurvePoints);
-  *out += ',' + std::to_string(first) + ',' + std::to_string(step) + ",[";
-  for (size_t at = 0; at < count; at += step) {
-    double high = table.power(first + at, column);
-    for (size_t row = first + at + 1; row < first + std::min(count, at + step); ++row) {
-      high = std::max(high, table.power(row, column));
-    }
-    if (at > 0) *out += ',';
-    *out += std::to_string(hundredths(high));
+// A window's curve: ",firstRow,step,[...]".
+void append_curve(size_t first, const SpanPowers& curve, std::string* out) {
+  *out += ',' + std::to_string(first) + ',' + std::to_string(curve.step) + ",[";
+  for (size_t i = 0; i < curve.curve.size(); ++i) {
+    if (i > 0) *out += ',';
+    *out += std::to_string(curve.curve[i]);
   }
   *out += ']';
 }
@@ -82,11 +75,25 @@ int pass_kind(const TransitEvent& e) {
 
 }  // namespace
 
+std::vector<RowSpan> window_spans(const std::vector<Window>& windows) {
+  std::vector<RowSpan> spans;
+  spans.reserve(windows.size());
+  for (const Window& w : windows) spans.push_back({w.column, w.first_row, w.sampled_days()});
+  return spans;
+}
+
 std::string time_map_data(const Table& table, const std::vector<Window>& windows,
-                          const std::string& source_name) {
+                          const std::string& source_name,
+                          const std::vector<SpanPowers>* curves) {
+  std::vector<SpanPowers> gathered;
+  if (!curves) {
+    gathered = gather_spans(table, window_spans(windows));
+    curves = &gathered;
+  }
   std::string out = head(table, source_name, false, 0);
   bool first = true;
-  for (const Window& w : windows) {
+  for (size_t i = 0; i < windows.size(); ++i) {
+    const Window& w = windows[i];
     if (!first) out += ',';
     first = false;
     int flags = (w.cut_at_start ? 1 : 0) | (w.cut_at_end ? 2 : 0);
@@ -95,34 +102,33 @@ std::string time_map_data(const Table& table, const std::vector<Window>& windows
            std::to_string(day_start(table.dates[w.last_row]) + kDay) + ',' +
            std::to_string(flags) + ',' + std::to_string(hundredths(w.peak_power)) + ',' +
            std::to_string(w.peak_row);
-    append_curve(table, w.column, w.first_row, w.sampled_days(), &out);
+    append_curve(w.first_row, (*curves)[i], &out);
     out += ",[]]";
   }
   return out + "]}";
 }
 
 std::string time_map_data(const Table& table, const ExactView& exact,
-                          const std::string& source_name) {
-  std::string out = head(table, source_name, true, exact.offset_hours);
-  std::vector<std::int64_t> row_moments(table.rows());
-  for (size_t row = 0; row < table.rows(); ++row) {
-    row_moments[row] = row_moment(table, row, exact.offset_hours);
+                          const std::string& source_name,
+                          const std::vector<SpanPowers>* curves) {
+  std::vector<SpanPowers> gathered;
+  if (!curves) {
+    gathered = gather_spans(table, exact_spans(exact.windows));
+    curves = &gathered;
   }
+  std::string out = head(table, source_name, true, exact.offset_hours);
   bool first = true;
-  for (const ExactWindow& w : exact.windows) {
+  for (size_t i = 0; i < exact.windows.size(); ++i) {
+    const ExactWindow& w = exact.windows[i];
     if (!first) out += ',';
     first = false;
     int flags = (w.cut_at_start ? 1 : 0) | (w.cut_at_end ? 2 : 0) |
                 (w.between_samples() ? 4 : 0);
-    // The rows inside are those from the first at or after its start.
-    size_t first_row = static_cast<size_t>(
-        std::lower_bound(row_moments.begin(), row_moments.end(), w.start) -
-        row_moments.begin());
     out += '[' + std::to_string(w.column) + ',' + std::to_string(w.start) + ',' +
            std::to_string(w.end) + ',' + std::to_string(flags) + ',' +
            std::to_string(w.between_samples() ? 0 : hundredths(w.peak_power)) + ',' +
            (w.between_samples() ? std::string("-1") : std::to_string(w.peak_row));
-    append_curve(table, w.column, first_row, w.sampled_days, &out);
+    append_curve(w.first_row, (*curves)[i], &out);
     out += ",[";
     for (size_t i = 0; i < w.passes.size(); ++i) {
       const TransitEvent& e = w.passes[i];

@@ -23,18 +23,24 @@
 #include <vector>
 
 #include "exact_windows.h"
+#include "span_powers.h"
 #include "table.h"
 #include "transit_windows.h"
 
 namespace report {
 
-constexpr size_t kCurvePoints = 48;
-
+// `curves`, one for each window in its order (span_powers.h), are gathered
+// from the table's powers when null.
 std::string time_map_data(const Table& table, const std::vector<Window>& windows,
-                          const std::string& source_name);
+                          const std::string& source_name,
+                          const std::vector<SpanPowers>* curves = nullptr);
 
 std::string time_map_data(const Table& table, const ExactView& exact,
-                          const std::string& source_name);
+                          const std::string& source_name,
+                          const std::vector<SpanPowers>* curves = nullptr);
+
+// The rows of each sampled window, for its curve.
+std::vector<RowSpan> window_spans(const std::vector<Window>& windows);
 
 }  // namespace report
 

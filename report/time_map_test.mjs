@@ -1,16 +1,18 @@
 // Drives the report's time map in headless Chromium (Debian's, through
 // playwright-core) and checks it against files the page does not make: the
 // events file and the table.
-//   node time_map_test.mjs EXACT.html EVENTS.csv TABLE.csv SAMPLED.html YEARS WORKDIR
+//   node time_map_test.mjs EXACT.html EVENTS.csv TABLE.csv SAMPLED.html YEARS WORKDIR CLOCKS.html
 // EXACT.html is the report made with --config from TABLE.csv, EVENTS.csv its
-// --events; SAMPLED.html a report without --config over YEARS calendar years.
+// --events; SAMPLED.html a report without --config over YEARS calendar years;
+// CLOCKS.html one of a table whose columns are "tSun Con nMoo", "pMoo Con
+// nSun", "dSun Squ nMar" and "pVen Tri nJup", the last never in force.
 import { chromium } from 'playwright-core';
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { pathToFileURL } from 'node:url';
 import path from 'node:path';
 
-const [exactPage, eventsPath, tablePath, sampledPage, years, work] = process.argv.slice(2);
+const [exactPage, eventsPath, tablePath, sampledPage, years, work, clocksPage] = process.argv.slice(2);
 let failures = 0;
 function check(what, ok, detail = '') {
   console.log(`${ok ? 'ok' : 'FAIL'}: ${what}${ok ? '' : ': ' + detail}`);
@@ -175,6 +177,12 @@ try {
                                             rowCount, { timeout: 10000 }).then(() => true, () => false);
   check('Page Down scrolls the rows by a page', top,
         String(await sampled.evaluate(() => window.vxTimeMap.state.top)));
+  const scrolled = await sampled.waitForFunction(() => {
+    const m = window.vxTimeMap;
+    const drawn = new Set(m.bars().map((b) => b.transit || b.title));
+    return m.rows().slice(m.state.top, m.state.top + 40).every((r) => drawn.has(r));
+  }, null, { timeout: 10000 }).then(() => true, () => false);
+  check('the rows scrolled into view have their bars', scrolled);
   // The pages are made a moment after the map, with no print event to wait for.
   await sampled.waitForFunction(() => document.querySelectorAll('.print-page svg').length > 0);
   const pdf = path.join(work, 'sampled.pdf');
@@ -189,6 +197,38 @@ try {
        /Pages:\s+(\d+)/.exec(execFileSync('pdfinfo', [onePdf], { encoding: 'utf8' }))[1]);
   check('the pages are A4 landscape', /Page size:\s+841\.\d+ x 59[45]\.\d+ pts \(A4\)/.test(info), info);
   same('no script error in the sampled page', [], errors);
+
+  // Every clock's rows, and a filter by clock kept in the address.
+  check('a table of transits alone offers no clock to choose',
+        await page.locator('#vx-clock-label').isHidden());
+  const clocks = await browser.newPage({ viewport: { width: 1400, height: 800 } });
+  clocks.on('pageerror', (e) => errors.push(String(e)));
+  await clocks.goto(pathToFileURL(clocksPage).href);
+  await clocks.waitForFunction(() => window.vxTimeMap && window.vxTimeMap.bars().length > 0);
+  const clockRows = async () => (await clocks.evaluate(() => window.vxTimeMap.rows())).slice().sort();
+  same('a row for each clock\'s transit in force', ['dSun Squ nMar', 'pMoo Con nSun', 'tSun Con nMoo'],
+       await clockRows());
+  same('the clocks to choose from', ['all', 'transits', 'progressions', 'directions'],
+       await clocks.locator('#vx-clock option').allTextContents());
+  same('the bodies of every clock', ['', 'Sun', 'Moo'],
+       await clocks.locator('#vx-body option').evaluateAll((os) => os.map((o) => o.value)));
+  for (const [clock, title] of [['t', 'tSun Con nMoo'], ['p', 'pMoo Con nSun'], ['d', 'dSun Squ nMar']]) {
+    await clocks.selectOption('#vx-clock', clock);
+    same(`filter by clock ${clock}: its rows`, [title], await clockRows());
+  }
+  await clocks.selectOption('#vx-clock', 'p');
+  await clocks.selectOption('#vx-body', 'Moo');
+  same('clock and body together', ['pMoo Con nSun'], await clockRows());
+  await clocks.reload();
+  await clocks.waitForFunction(() => window.vxTimeMap && window.vxTimeMap.bars().length > 0);
+  same('the clock filter after a reload', [['pMoo Con nSun'], 'p', 'Moo'],
+       [await clockRows(), await clocks.inputValue('#vx-clock'), await clocks.inputValue('#vx-body')]);
+  check('the address names the clock', /clock=p/.test(await clocks.evaluate(() => location.hash)));
+  await clocks.selectOption('#vx-clock', '');
+  await clocks.selectOption('#vx-body', '');
+  same('the clock filter cleared: every row again', 3, (await clockRows()).length);
+  await clocks.screenshot({ path: path.join(work, 'clocks.png') });
+  same('no script error in the clocks page', [], errors);
 } finally {
   await browser.close();
 }

@@ -36,5 +36,13 @@ config years.csv "1 1 2026" "31 12 2028" 5 > "$work/years.vxc"
 "$program" "$work/demo.csv" --config "$work/demo.vxc" -o "$work/demo.html" \
   --events "$work/demo-events.csv" > /dev/null
 "$program" "$work/years.csv" -o "$work/years.html" > /dev/null
+# Transits, progressions and directions side by side, a row of each clock
+# with two windows and one with none.
+{
+  printf 'Date;"tSun Con nMoo";"pMoo Con nSun";"dSun Squ nMar";"pVen Tri nJup";\n'
+  printf '1.1.2027;1,00;0,00;2,00;0,00;\n2.1.2027;3,00;4,00;0,00;0,00;\n'
+  printf '3.1.2027;0,00;5,00;1,00;0,00;\n4.1.2027;2,00;0,00;0,00;0,00;\n'
+} > "$work/clocks.csv"
+"$program" "$work/clocks.csv" -o "$work/clocks.html" > /dev/null
 node "$(dirname "$0")/time_map_test.mjs" "$work/demo.html" "$work/demo-events.csv" \
-  "$work/demo.csv" "$work/years.html" 3 "$work"
+  "$work/demo.csv" "$work/years.html" 3 "$work" "$work/clocks.html"

@@ -5,36 +5,51 @@
 
 namespace report {
 
-std::vector<Window> find_windows(const Table& table) {
-  std::vector<Window> windows;
-  const size_t rows = table.rows();
-  for (size_t column = 0; column < table.columns(); ++column) {
-    bool open = false;
-    Window current;
-    for (size_t row = 0; row < rows; ++row) {
-      double power = table.power(row, column);
-      if (power > 0) {
-        if (!open) {
-          open = true;
-          current = Window{column, row, row, row, power, row == 0, false};
-        }
-        current.last_row = row;
-        // Strictly greater: on a tie the earlier day stays the peak.
-        if (power > current.peak_power) {
-          current.peak_power = power;
-          current.peak_row = row;
-        }
-      } else if (open) {
-        open = false;
-        windows.push_back(current);
+void WindowFinder::add_row(size_t row, const std::vector<double>& powers) {
+  for (size_t column = 0; column < powers.size(); ++column) {
+    double power = powers[column];
+    Window& current = open_[column];
+    if (power > 0) {
+      if (!is_open_[column]) {
+        is_open_[column] = true;
+        current = Window{column, row, row, row, power, row == 0, false};
       }
-    }
-    if (open) {
-      current.cut_at_end = true;
-      windows.push_back(current);
+      current.last_row = row;
+      // Strictly greater: on a tie the earlier day stays the peak.
+      if (power > current.peak_power) {
+        current.peak_power = power;
+        current.peak_row = row;
+      }
+    } else if (is_open_[column]) {
+      is_open_[column] = false;
+      closed_.push_back(current);
     }
   }
-  return windows;
+}
+
+std::vector<Window> WindowFinder::finish(size_t rows) {
+  for (size_t column = 0; column < open_.size(); ++column) {
+    if (!is_open_[column]) continue;
+    open_[column].cut_at_end = open_[column].last_row + 1 == rows;
+    closed_.push_back(open_[column]);
+    is_open_[column] = false;
+  }
+  std::stable_sort(closed_.begin(), closed_.end(), [](const Window& a, const Window& b) {
+    return a.column < b.column;
+  });
+  return std::move(closed_);
+}
+
+std::vector<Window> find_windows(const Table& table) {
+  WindowFinder finder(table.columns());
+  std::vector<double> powers(table.columns());
+  for (size_t row = 0; row < table.rows(); ++row) {
+    for (size_t column = 0; column < table.columns(); ++column) {
+      powers[column] = table.power(row, column);
+    }
+    finder.add_row(row, powers);
+  }
+  return finder.finish(table.rows());
 }
 
 void sort_by_peak(std::vector<Window>* windows) {

@@ -28,6 +28,22 @@ struct Window {
 // Every window of every column, column by column and in date order within.
 std::vector<Window> find_windows(const Table& table);
 
+// The same windows found a row at a time, as the table is read, so that
+// its powers need not be held.
+class WindowFinder {
+ public:
+  explicit WindowFinder(size_t columns) : open_(columns), is_open_(columns, false) {}
+  void add_row(size_t row, const std::vector<double>& powers);
+  // The windows still open end on the last row, `rows` - 1; in the order
+  // of find_windows.
+  std::vector<Window> finish(size_t rows);
+
+ private:
+  std::vector<Window> open_;
+  std::vector<bool> is_open_;
+  std::vector<Window> closed_;
+};
+
 // Orders windows by peak date; equal peak dates keep the table's column
 // order, and then the earlier start first.
 void sort_by_peak(std::vector<Window>* windows);
