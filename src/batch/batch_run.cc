@@ -48,29 +48,6 @@ struct BatchError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The template names a chart that the batch replaces: its input files are
-// checked here, not by the reader.
-class TemplateFileSystem : public common::FileSystem {
- public:
-  explicit TemplateFileSystem(common::FileSystem* fs) : fs_(*fs) {}
-  bool read_file(const std::string& path, std::string* contents) override {
-    return fs_.read_file(path, contents);
-  }
-  bool can_read(const std::string&) override { return true; }
-  bool is_special(const std::string& path) override { return fs_.is_special(path); }
-  void remove_file(const std::string& path) override { fs_.remove_file(path); }
-  std::unique_ptr<common::WritableFile> create_temp_beside(const std::string& target,
-                                                           std::string* temp_path) override {
-    return fs_.create_temp_beside(target, temp_path);
-  }
-  bool rename_file(const std::string& from, const std::string& to) override {
-    return fs_.rename_file(from, to);
-  }
-
- private:
-  common::FileSystem& fs_;
-};
-
 // A console text of several lines as one line of a message.
 std::string one_line(std::string_view text) {
   std::string line;
@@ -210,15 +187,8 @@ void Batch::read_template() {
   const std::string& path = opt_.template_path;
   std::string text;
   if (!env_.fs->read_file(path, &text)) throw BatchError("cannot read the template " + path);
-  StringConsole quiet;
-  TemplateFileSystem template_fs(env_.fs);
   ConfigWarnings warnings(configuration_keys());
-  try {
-    read_configuration(text, path, &template_, &quiet, &template_fs, &warnings);
-  } catch (const ErrorExit& failure) {
-    throw BatchError(path + ": " + one_line(failure.what()));
-  }
-  finish_configuration(&template_, &quiet);
+  template_ = read_settings(text, &warnings);
   CalendarWalk walk{template_.start, template_.end, template_.interval};
   days_ = count_sampled_days(walk);
   warnings.check_range(walk, days_);
