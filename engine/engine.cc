@@ -33,7 +33,7 @@ PlacedChart place_chart(const Ephemeris& ephemeris, const ChartRequest& request)
 // none, fails as the ephemeris does.
 const ChartPositions& delivered(const PlacedChart& placed, std::string* missing) {
   if (!placed.missing.empty()) {
-    if (!missing) throw EphemerisError("ephemeris: " + placed.missing);
+    if (!missing) throw EngineError("ephemeris: " + placed.missing);
     if (missing->empty()) *missing = placed.missing;
   }
   return placed.positions;

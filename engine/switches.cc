@@ -501,7 +501,7 @@ void Applier::include(SwitchCall& call, const std::string& path) {
   if (!file) call.fail("File '" + path + "' not found.");
   Applier inner(files_, &request_, depth_ + 1);
   if (file->text.empty() || file->text[0] != '@')
-    throw SwitchError(path + ": The chart info file is not in any valid format.");
+    throw EngineError(path + ": The chart info file is not in any valid format.");
   for (const SwitchLine& line : file->lines) inner.apply(line, path);
 }
 
@@ -521,25 +521,25 @@ std::optional<std::string> apply_startup_file(const SwitchFile& text,
   try {
     Applier applier(files, request, 1);
     for (const SwitchLine& line : text.lines) applier.apply(line, file);
-  } catch (const SwitchError& error) {
+  } catch (const EngineError& error) {
     return std::string(error.what());
   }
   return std::nullopt;
 }
 
 void check_request(const RunRequest& request) {
-  if (!request.natal) throw SwitchError("no natal chart given (use -qa or -qb, or -i FILE)");
+  if (!request.natal) throw EngineError("no natal chart given (use -qa or -qb, or -i FILE)");
   if (!request.transit_listing || !request.transit)
-    throw SwitchError("no transit listing asked for (use -T MONTH DAY YEAR)");
+    throw EngineError("no transit listing asked for (use -T MONTH DAY YEAR)");
   if (request.aspect_grid) {
-    throw SwitchError("Switch " + request.grid_switch +
+    throw EngineError("Switch " + request.grid_switch +
                       " leaves Astrolog's aspect grid on, which transit-engine does not draw");
   }
   const ObjectSettings& objects = request.settings.objects;
   for (int i = 0; i < kObjectSlots; ++i) {
     if (objects.natal_hidden[i] && objects.transit_hidden[i]) continue;
     if (is_computed_object(i)) continue;
-    throw SwitchError("object " + std::to_string(i) + " (" + object_name(i) +
+    throw EngineError("object " + std::to_string(i) + " (" + object_name(i) +
                       ") is listed, but transit-engine cannot place it");
   }
 }

@@ -22,7 +22,7 @@
 namespace transit_engine {
 
 /// Applies the words of one line (the whole command line counts as one) to
-/// `request`; `file` is empty for the command line. Throws SwitchError.
+/// `request`; `file` is empty for the command line. Throws EngineError.
 void apply_switch_line(const SwitchLine& words, const std::string& file,
                        SwitchFileCache& files, RunRequest* request);
 
@@ -35,7 +35,7 @@ std::optional<std::string> apply_startup_file(const SwitchFile& text,
 
 /// What must hold once every switch is read: a natal chart, the -T listing
 /// on, no display on that the engine does not draw, and only objects it can
-/// place. Throws SwitchError.
+/// place. Throws EngineError.
 void check_request(const RunRequest& request);
 
 }  // namespace transit_engine
