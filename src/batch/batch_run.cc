@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "batch_error.h"
 #include "batch_folders.h"
 #include "batch_options.h"
 #include "batch_workers.h"
@@ -42,11 +43,6 @@ constexpr const char* kChartFolder = "charts";
 // How often a running batch brings the manifest up to date, so that an
 // interrupted batch keeps most of what it did.
 constexpr double kManifestEverySeconds = 5;
-
-// Ends the batch before any chart is computed.
-struct BatchError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 
 // A console text of several lines as one line of a message.
 std::string one_line(std::string_view text) {
@@ -210,11 +206,7 @@ void Batch::read_template() {
 }
 
 void Batch::load_list() {
-  try {
-    list_ = load_chart_list(opt_.charts, env_.fs, env_.folders);
-  } catch (const ChartListError& error) {
-    throw BatchError(error.what());
-  }
+  list_ = load_chart_list(opt_.charts, env_.fs, env_.folders);
   for (const ChartEntry& chart : list_.charts) {
     list_keys_.push_back(chart.id.empty() ? where(chart) + ": " + chart.error : chart.id);
   }

@@ -12,10 +12,11 @@
 #define VANTELORIX_BATCH_CHART_LIST_H_
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "batch_error.h"
 
 namespace common {
 class FileSystem;
@@ -62,11 +63,6 @@ struct ChartList {
   std::vector<ChartEntry> charts;
 };
 
-/// Thrown for a list that cannot be read at all (no header, say).
-struct ChartListError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
 /// "letters, digits, - and _", at least one.
 bool is_identifier(std::string_view text);
 
@@ -89,11 +85,11 @@ std::optional<double> parse_degrees(std::string_view text, char positive, char n
 std::optional<ChartListForm> recognise_chart_list(std::string_view text);
 
 /// A CSV chart list with the header `id;name;date;time;zone;dst;longitude;
-/// latitude` (any order, `;` or `,`). Throws ChartListError without it.
+/// latitude` (any order, `;` or `,`). Throws BatchError without it.
 ChartList read_csv_chart_list(std::string_view text, const std::string& file);
 
 /// AAF records; a chart's identifier is its record number in the file,
-/// "aaf-00001" and on. Throws ChartListError when there is no record.
+/// "aaf-00001" and on. Throws BatchError when there is no record.
 ChartList read_aaf_chart_list(std::string_view text, const std::string& file);
 
 /// One Astrolog chart file of a folder: the identifier is the file name
@@ -102,7 +98,7 @@ ChartEntry read_astrolog_chart_file(std::string_view text, const std::string& pa
                                     const std::string& file_name);
 
 /// The chart list at `path`: a folder of Astrolog chart files, or a file
-/// whose form is recognised by its content. Throws ChartListError for a
+/// whose form is recognised by its content. Throws BatchError for a
 /// list that cannot be read at all; a chart file of a folder that cannot be
 /// read is a chart with its reason.
 ChartList load_chart_list(const std::string& path, common::FileSystem* fs,
