@@ -15,9 +15,9 @@ void read_startup_file(EngineContext& context, RunRequest* request,
     std::string path = folder + "/astrolog.as";
     std::shared_ptr<const SwitchFile> file = context.files().load(path);
     if (!file) continue;
-    if (std::optional<std::string> warning =
-            apply_startup_file(*file, path, context.files(), request))
-      warnings->push_back(*warning);
+    std::string warning;
+    if (!apply_startup_file(*file, path, context.files(), request, &warning))
+      warnings->push_back(warning);
     return;
   }
 }

@@ -512,19 +512,20 @@ void apply_switch_line(const SwitchLine& words, const std::string& file,
   Applier(files, request, 0).apply(words, file);
 }
 
-std::optional<std::string> apply_startup_file(const SwitchFile& text,
-                                              const std::string& file,
-                                              SwitchFileCache& files,
-                                              RunRequest* request) {
-  if (text.text.empty() || text.text[0] != '@')
-    return file + ": The chart info file is not in any valid format.";
+bool apply_startup_file(const SwitchFile& text, const std::string& file, SwitchFileCache& files,
+                        RunRequest* request, std::string* warning) {
+  if (text.text.empty() || text.text[0] != '@') {
+    *warning = file + ": The chart info file is not in any valid format.";
+    return false;
+  }
   try {
     Applier applier(files, request, 1);
     for (const SwitchLine& line : text.lines) applier.apply(line, file);
   } catch (const EngineError& error) {
-    return std::string(error.what());
+    *warning = error.what();
+    return false;
   }
-  return std::nullopt;
+  return true;
 }
 
 void check_request(const RunRequest& request) {

@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RunRequest request;
   request.settings = installed_settings();
   SwitchFile startup{text, split_switch_text(text)};
-  apply_startup_file(startup, "astrolog.as", startup_cache, &request);
+  std::string warning;
+  apply_startup_file(startup, "astrolog.as", startup_cache, &request, &warning);
   try {
     apply_switch_line({"-i", "chart.dat", "-T", "3", "7", "2027"}, "", startup_cache, &request);
     use_request(request);
