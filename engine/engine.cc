@@ -15,9 +15,9 @@ void read_startup_file(EngineContext& context, RunRequest* request,
     std::string path = folder + "/astrolog.as";
     std::shared_ptr<const SwitchFile> file = context.files().load(path);
     if (!file) continue;
-    if (std::optional<std::string> warning =
-            apply_startup_file(*file, path, context.files(), request))
-      warnings->push_back(*warning);
+    std::string warning;
+    if (!apply_startup_file(*file, path, context.files(), request, &warning))
+      warnings->push_back(warning);
     return;
   }
 }
@@ -33,7 +33,7 @@ PlacedChart place_chart(const Ephemeris& ephemeris, const ChartRequest& request)
 // none, fails as the ephemeris does.
 const ChartPositions& delivered(const PlacedChart& placed, std::string* missing) {
   if (!placed.missing.empty()) {
-    if (!missing) throw EphemerisError("ephemeris: " + placed.missing);
+    if (!missing) throw EngineError("ephemeris: " + placed.missing);
     if (missing->empty()) *missing = placed.missing;
   }
   return placed.positions;

@@ -57,7 +57,7 @@ class EngineContext {
   /// Opened on first use and kept open.
   const Ephemeris& ephemeris();
   /// The positions of a natal chart; placed again only for another request.
-  /// An object the ephemeris cannot place throws EphemerisError, or, given
+  /// An object the ephemeris cannot place throws EngineError, or, given
   /// `missing`, stays at 0 degrees with the message in an empty `*missing`.
   const ChartPositions& natal_positions(const ChartRequest& request,
                                         std::string* missing = nullptr);
@@ -85,7 +85,7 @@ EngineResult run_engine(const std::vector<std::string>& args, EngineContext& con
 /// The request a run's arguments make, as run_engine reads them: the
 /// installed settings, astrolog.as from the context's startup folders (an
 /// error there goes to `warnings`), then the arguments; checked as a run
-/// checks it. Throws SwitchError or EphemerisError.
+/// checks it. Throws EngineError.
 RunRequest read_run_request(const std::vector<std::string>& args, EngineContext& context,
                             std::vector<std::string>* warnings);
 

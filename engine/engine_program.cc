@@ -37,15 +37,19 @@ std::unique_ptr<EngineContext> program_context(const std::string& program_folder
                                          std::move(startup_folders));
 }
 
-int deliver_result(const EngineResult& result, std::FILE* messages) {
+std::string result_messages(const EngineResult& result) {
+  std::string messages;
   for (const std::string& warning : result.warnings)
-    std::fprintf(messages, "transit-engine: %s\n", warning.c_str());
-  if (!result.ephemeris_message.empty())
-    std::fprintf(messages, "%s\n", result.ephemeris_message.c_str());
-  if (result.exit_code != 0) {
-    std::fprintf(messages, "transit-engine: %s\n", result.error.c_str());
-    return result.exit_code;
-  }
+    messages += "transit-engine: " + warning + "\n";
+  if (!result.ephemeris_message.empty()) messages += result.ephemeris_message + "\n";
+  if (result.exit_code != 0) messages += "transit-engine: " + result.error + "\n";
+  return messages;
+}
+
+int deliver_result(const EngineResult& result, std::FILE* messages) {
+  std::string text = result_messages(result);
+  std::fwrite(text.data(), 1, text.size(), messages);
+  if (result.exit_code != 0) return result.exit_code;
   if (result.output_path.empty()) {
     std::fwrite(result.listing.data(), 1, result.listing.size(), stdout);
   } else if (!write_whole_file(result.output_path, result.listing)) {

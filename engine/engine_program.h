@@ -20,8 +20,12 @@ namespace transit_engine {
 /// A context that reads the disk as a program in `program_folder` does.
 std::unique_ptr<EngineContext> program_context(const std::string& program_folder);
 
-/// Writes the warnings and the refusal of `result` to `messages`, each as a
-/// line "transit-engine: ...", and its listing to its -os file (or standard
+/// What `result` has to say on standard error: each warning as a line
+/// "transit-engine: ...", the ephemeris's message, and a failed run's
+/// refusal as "transit-engine: ...". Empty when there is nothing to say.
+std::string result_messages(const EngineResult& result);
+
+/// Writes result_messages() to `messages`, and the listing to its -os file (or standard
 /// output); returns the exit code. A listing that cannot be written is
 /// removed and gives exit code 1.
 int deliver_result(const EngineResult& result, std::FILE* messages);

@@ -1,5 +1,6 @@
 #include "ephemeris.h"
 
+#include <optional>
 #include <string>
 
 #include <swephexp.h>
@@ -36,12 +37,6 @@ double fortune(double ascendant, double sun, double moon, bool checks_night) {
   return normalize_degrees(night ? ascendant + sun - moon : ascendant + moon - sun);
 }
 
-// The library's message for an object it cannot place, without the name of
-// the object, as Astrolog shows it.
-struct Unplaced {
-  std::string message;
-};
-
 // Terrestrial time of a moment as the library counts it for its files. Its
 // own conversion takes the delta T of the ephemeris it fell back on where
 // the files end, which puts the Moon arc seconds away from Astrolog's.
@@ -49,15 +44,22 @@ double terrestrial_time(double jd_ut) {
   return jd_ut + swe_deltat_ex(jd_ut, SEFLG_SWIEPH, nullptr);
 }
 
-ObjectPosition place_orbiting(int object, double jd_ut, const PositionRules& rules) {
+// Nothing, with the library's message in `*unplaced`, for an object it
+// cannot place: the message without the name of the object, as Astrolog
+// shows it.
+std::optional<ObjectPosition> place_orbiting(int object, double jd_ut,
+                                             const PositionRules& rules,
+                                             std::string* unplaced) {
   int id = swe_id(object, rules);
-  if (id < 0) throw EphemerisError(std::string(object_name(object)) + " has no orbit");
+  if (id < 0) throw EngineError(std::string(object_name(object)) + " has no orbit");
   double values[6] = {};
   char message[AS_MAXCH] = "";
-  if (swe_calc(terrestrial_time(jd_ut), id, SEFLG_SWIEPH | SEFLG_SPEED, values, message) < 0)
-    throw Unplaced{message};
+  if (swe_calc(terrestrial_time(jd_ut), id, SEFLG_SWIEPH | SEFLG_SPEED, values, message) < 0) {
+    *unplaced = message;
+    return std::nullopt;
+  }
   double longitude = values[0] + (object == object::kSouthNode ? 180 : 0);
-  return {normalize_degrees(longitude), values[3]};
+  return ObjectPosition{normalize_degrees(longitude), values[3]};
 }
 
 ObjectPosition moving_forward(double longitude) {
@@ -92,12 +94,11 @@ Ephemeris::~Ephemeris() { swe_close(); }
 
 ObjectPosition Ephemeris::orbiting(int object, double jd_ut,
                                    const PositionRules& rules) const {
-  try {
-    return place_orbiting(object, jd_ut, rules);
-  } catch (const Unplaced& unplaced) {
-    throw EphemerisError(std::string("ephemeris: ") + object_name(object) + ": " +
-                         unplaced.message);
-  }
+  std::string unplaced;
+  std::optional<ObjectPosition> placed = place_orbiting(object, jd_ut, rules, &unplaced);
+  if (!placed)
+    throw EngineError(std::string("ephemeris: ") + object_name(object) + ": " + unplaced);
+  return *placed;
 }
 
 HousePoints Ephemeris::houses(double jd_ut, double longitude_west, double latitude,
@@ -129,10 +130,12 @@ ChartPositions Ephemeris::chart(double jd_ut, double longitude_west, double lati
     } else if (!missing) {
       positions[i] = orbiting(i, jd_ut, rules);
     } else {
-      try {
-        positions[i] = place_orbiting(i, jd_ut, rules);
-      } catch (const Unplaced& unplaced) {
-        if (missing->empty()) *missing = unplaced.message;
+      std::string unplaced;
+      std::optional<ObjectPosition> placed = place_orbiting(i, jd_ut, rules, &unplaced);
+      if (placed) {
+        positions[i] = *placed;
+      } else if (missing->empty()) {
+        *missing = unplaced;
       }
     }
   }

@@ -17,16 +17,12 @@
 #define TRANSIT_ENGINE_EPHEMERIS_H_
 
 #include <array>
-#include <stdexcept>
 #include <string>
 
+#include "engine_error.h"
 #include "objects.h"
 
 namespace transit_engine {
-
-struct EphemerisError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 
 struct ObjectPosition {
   double longitude = 0;  // degrees along the ecliptic
@@ -71,7 +67,7 @@ class Ephemeris {
   Ephemeris(const Ephemeris&) = delete;
   Ephemeris& operator=(const Ephemeris&) = delete;
 
-  /// An object with an orbit: Sun to Lilith. Throws EphemerisError for
+  /// An object with an orbit: Sun to Lilith. Throws EngineError for
   /// others or when the library fails.
   ObjectPosition orbiting(int object, double jd_ut, const PositionRules& rules) const;
 
@@ -82,7 +78,7 @@ class Ephemeris {
 
   /// Every object in `wanted` at a moment and place; the others stay zero.
   /// Without `missing`, an object the library cannot place throws
-  /// EphemerisError. With it, such an object stays at 0 degrees without
+  /// EngineError. With it, such an object stays at 0 degrees without
   /// motion, as Astrolog leaves it, and the library's message for the first
   /// one goes to an empty `*missing`.
   ChartPositions chart(double jd_ut, double longitude_west, double latitude,

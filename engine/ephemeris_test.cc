@@ -76,7 +76,7 @@ TEST(Ephemeris, SpeedsAndRetrograde) {
   EXPECT_NEAR((later - ephemeris.orbiting(5, jd, rules).longitude) / 0.01,
               ephemeris.orbiting(5, jd, rules).speed, 1e-3)
       << "Mars speed";
-  EXPECT_THROW(ephemeris.orbiting(object::kAscendant, jd, rules), EphemerisError);
+  EXPECT_THROW(ephemeris.orbiting(object::kAscendant, jd, rules), EngineError);
   EXPECT_LT(ephemeris.orbiting(object::kNorthNode, jd, rules).speed, 0) << "mean node";
 }
 

@@ -46,7 +46,7 @@ void SwitchCall::apply_flag(bool* flag) const {
 }
 
 void SwitchCall::fail(const std::string& message) const {
-  throw SwitchError(file_.empty() ? message : file_ + ": " + message);
+  throw EngineError(file_.empty() ? message : file_ + ": " + message);
 }
 
 void SwitchCall::bad_value(int parameter) const {

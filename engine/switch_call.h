@@ -1,6 +1,6 @@
 // One switch as it is being applied: its prefix, its name, and the words
 // after it on its line, from which it takes its values. Failures come out as
-// SwitchError with Astrolog's wording and the file the switch stands in.
+// EngineError with Astrolog's wording and the file the switch stands in.
 //
 // Prefixes: "-" or "/" (or none) toggle a switch's flag, "=" forces it on,
 // "_" forces it off, ":" leaves it alone and only takes the values.
@@ -8,17 +8,12 @@
 #define TRANSIT_ENGINE_SWITCH_CALL_H_
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-namespace transit_engine {
+#include "engine_error.h"
 
-/// A switch refused; what() is the whole message, naming the switch and the
-/// file it stands in.
-struct SwitchError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
+namespace transit_engine {
 
 class SwitchCall {
  public:

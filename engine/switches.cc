@@ -501,7 +501,7 @@ void Applier::include(SwitchCall& call, const std::string& path) {
   if (!file) call.fail("File '" + path + "' not found.");
   Applier inner(files_, &request_, depth_ + 1);
   if (file->text.empty() || file->text[0] != '@')
-    throw SwitchError(path + ": The chart info file is not in any valid format.");
+    throw EngineError(path + ": The chart info file is not in any valid format.");
   for (const SwitchLine& line : file->lines) inner.apply(line, path);
 }
 
@@ -512,34 +512,35 @@ void apply_switch_line(const SwitchLine& words, const std::string& file,
   Applier(files, request, 0).apply(words, file);
 }
 
-std::optional<std::string> apply_startup_file(const SwitchFile& text,
-                                              const std::string& file,
-                                              SwitchFileCache& files,
-                                              RunRequest* request) {
-  if (text.text.empty() || text.text[0] != '@')
-    return file + ": The chart info file is not in any valid format.";
+bool apply_startup_file(const SwitchFile& text, const std::string& file, SwitchFileCache& files,
+                        RunRequest* request, std::string* warning) {
+  if (text.text.empty() || text.text[0] != '@') {
+    *warning = file + ": The chart info file is not in any valid format.";
+    return false;
+  }
   try {
     Applier applier(files, request, 1);
     for (const SwitchLine& line : text.lines) applier.apply(line, file);
-  } catch (const SwitchError& error) {
-    return std::string(error.what());
+  } catch (const EngineError& error) {
+    *warning = error.what();
+    return false;
   }
-  return std::nullopt;
+  return true;
 }
 
 void check_request(const RunRequest& request) {
-  if (!request.natal) throw SwitchError("no natal chart given (use -qa or -qb, or -i FILE)");
+  if (!request.natal) throw EngineError("no natal chart given (use -qa or -qb, or -i FILE)");
   if (!request.transit_listing || !request.transit)
-    throw SwitchError("no transit listing asked for (use -T MONTH DAY YEAR)");
+    throw EngineError("no transit listing asked for (use -T MONTH DAY YEAR)");
   if (request.aspect_grid) {
-    throw SwitchError("Switch " + request.grid_switch +
+    throw EngineError("Switch " + request.grid_switch +
                       " leaves Astrolog's aspect grid on, which transit-engine does not draw");
   }
   const ObjectSettings& objects = request.settings.objects;
   for (int i = 0; i < kObjectSlots; ++i) {
     if (objects.natal_hidden[i] && objects.transit_hidden[i]) continue;
     if (is_computed_object(i)) continue;
-    throw SwitchError("object " + std::to_string(i) + " (" + object_name(i) +
+    throw EngineError("object " + std::to_string(i) + " (" + object_name(i) +
                       ") is listed, but transit-engine cannot place it");
   }
 }

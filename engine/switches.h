@@ -22,20 +22,19 @@
 namespace transit_engine {
 
 /// Applies the words of one line (the whole command line counts as one) to
-/// `request`; `file` is empty for the command line. Throws SwitchError.
+/// `request`; `file` is empty for the command line. Throws EngineError.
 void apply_switch_line(const SwitchLine& words, const std::string& file,
                        SwitchFileCache& files, RunRequest* request);
 
 /// Applies the startup settings file astrolog.as. As in Astrolog, an error
-/// there only stops the reading of that file: it comes back as a warning.
-std::optional<std::string> apply_startup_file(const SwitchFile& text,
-                                              const std::string& file,
-                                              SwitchFileCache& files,
-                                              RunRequest* request);
+/// there only stops the reading of that file: false, with the message in
+/// `*warning`, for the run to show as a warning.
+bool apply_startup_file(const SwitchFile& text, const std::string& file, SwitchFileCache& files,
+                        RunRequest* request, std::string* warning);
 
 /// What must hold once every switch is read: a natal chart, the -T listing
 /// on, no display on that the engine does not draw, and only objects it can
-/// place. Throws SwitchError.
+/// place. Throws EngineError.
 void check_request(const RunRequest& request);
 
 }  // namespace transit_engine

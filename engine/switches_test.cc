@@ -123,7 +123,7 @@ TEST(ApplySwitchLine, EachSwitchChangesItsSetting) {
       SwitchFileCache files(SwitchFiles{no_files, ""});
       apply_switch_line(c.words, "", files, &request);
       EXPECT_TRUE(c.holds(request)) << joined;
-    } catch (const SwitchError& error) {
+    } catch (const EngineError& error) {
       ADD_FAILURE() << joined << ": " << error.what();
     }
   }

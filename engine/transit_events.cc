@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "body_motion.h"
+#include "engine_error.h"
 #include "transits.h"
 
 namespace transit_engine {
@@ -51,10 +52,6 @@ std::optional<int> aspect_of_code(const std::string& code) {
     if (code == aspect_code(i)) return i;
   return std::nullopt;
 }
-
-struct EventError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 
 // The search for one transiting body against the natal points it is
 // wanted with.
@@ -349,9 +346,9 @@ WantedByBody group_wanted(const std::vector<WantedTransit>& wanted, const Settin
     std::optional<int> moving = object_of_code(w.transiting);
     std::optional<int> aspect = aspect_of_code(w.aspect);
     std::optional<int> natal = object_of_code(w.natal);
-    if (!moving) throw EventError("unknown transiting object \"" + w.transiting + "\"");
-    if (!aspect) throw EventError("unknown aspect \"" + w.aspect + "\"");
-    if (!natal) throw EventError("unknown natal object \"" + w.natal + "\"");
+    if (!moving) throw EngineError("unknown transiting object \"" + w.transiting + "\"");
+    if (!aspect) throw EngineError("unknown aspect \"" + w.aspect + "\"");
+    if (!natal) throw EngineError("unknown natal object \"" + w.natal + "\"");
     if (settings.objects.transit_hidden[*moving] || settings.objects.natal_hidden[*natal]) continue;
     grouped[*moving][*natal].push_back({i, *aspect});
   }
@@ -433,7 +430,7 @@ EventSearchResult find_transit_events(const common::TablePass& pass,
     moments.end_jd = transit_jd(end_request);
     moments.first = std::llround(seconds_of_julian_day(moments.first_jd));
     moments.end = std::llround(seconds_of_julian_day(moments.end_jd));
-    if (moments.end < moments.first) throw EventError("the span ends before it begins");
+    if (moments.end < moments.first) throw EngineError("the span ends before it begins");
 
     std::vector<TransitEvent> found;
     std::vector<std::unique_ptr<BodySearch>> searches;

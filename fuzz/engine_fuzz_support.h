@@ -50,7 +50,7 @@ inline void check_chart(const ChartInfo& chart) {
 inline void use_request(const RunRequest& request) {
   try {
     check_request(request);
-  } catch (const SwitchError&) {
+  } catch (const EngineError&) {
     return;
   }
   check_chart(*request.natal);
@@ -74,7 +74,7 @@ inline void read_and_use(const std::vector<std::string>& args,
   request.settings = installed_settings();
   try {
     apply_switch_line(args, "", cache, &request);
-  } catch (const SwitchError&) {
+  } catch (const EngineError&) {
     return;
   }
   use_request(request);

@@ -2,7 +2,7 @@
 // file of a run with the demo's settings after it, then the listing's
 // heading written for the chart they give. The values of -qa/-qb/-q, -zi,
 // -z, -z0 and -zl go through the parsers of dates, times, zones and places;
-// no crash, hang, exception other than SwitchError or undefined behavior.
+// no crash, hang, exception other than EngineError or undefined behavior.
 #include <cstddef>
 #include <cstdint>
 #include <string>

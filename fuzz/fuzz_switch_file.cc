@@ -1,7 +1,7 @@
 // Fuzz target for the engine's settings files: any bytes, read as the
 // startup file astrolog.as and as a settings file given with -i after the
 // demo's chart. Reading must end with the request taken or refused with a
-// SwitchError: no crash, hang, other exception or undefined behavior; a
+// EngineError: no crash, hang, other exception or undefined behavior; a
 // request the engine accepts must hold real dates and finite numbers.
 #include <cstddef>
 #include <cstdint>
@@ -19,11 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RunRequest request;
   request.settings = installed_settings();
   SwitchFile startup{text, split_switch_text(text)};
-  apply_startup_file(startup, "astrolog.as", startup_cache, &request);
+  std::string warning;
+  apply_startup_file(startup, "astrolog.as", startup_cache, &request, &warning);
   try {
     apply_switch_line({"-i", "chart.dat", "-T", "3", "7", "2027"}, "", startup_cache, &request);
     use_request(request);
-  } catch (const SwitchError&) {
+  } catch (const EngineError&) {
   }
 
   // As the settings file of a run, the way vantelorix starts the engine.

@@ -120,12 +120,18 @@ void write_transits(lxw_worksheet* sheet, const Table& table, const Formats& for
   }
 }
 
-void set_windows_widths(lxw_worksheet* sheet, const Table& table, Status* status) {
+// The first column of the windows, exact windows and events sheets names
+// the transit: as wide as its header or the widest title.
+void set_transit_width(lxw_worksheet* sheet, const Table& table, Status* status) {
   double transit_width = title_width("Transit");
   for (const std::string& title : table.titles) {
     transit_width = std::max(transit_width, title_width(title));
   }
   (*status)(worksheet_set_column(sheet, 0, 0, transit_width, nullptr));
+}
+
+void set_windows_widths(lxw_worksheet* sheet, const Table& table, Status* status) {
+  set_transit_width(sheet, table, status);
   (*status)(worksheet_set_column(sheet, 1, 4, kDateWidth + kFilterButtonWidth, nullptr));
   (*status)(worksheet_set_column(sheet, 5, 5, title_width("Sampled days"), nullptr));
   (*status)(worksheet_set_column(sheet, 6, 6, title_width("Cut off"), nullptr));
@@ -208,11 +214,7 @@ std::string moments_text(const ExactWindow& w, transit_engine::EventKind kind, d
 
 void write_exact_windows(lxw_worksheet* sheet, const Table& table, const ExactView& exact,
                          const Formats& formats, Status* status) {
-  double transit_width = title_width("Transit");
-  for (const std::string& title : table.titles) {
-    transit_width = std::max(transit_width, title_width(title));
-  }
-  (*status)(worksheet_set_column(sheet, 0, 0, transit_width, nullptr));
+  set_transit_width(sheet, table, status);
   (*status)(worksheet_set_column(sheet, 1, 4, kMomentWidth + kFilterButtonWidth, nullptr));
   (*status)(worksheet_set_column(sheet, 5, 5, kDateWidth + kFilterButtonWidth, nullptr));
   (*status)(worksheet_set_column(sheet, 6, 8, title_width("Sampled days"), nullptr));
@@ -249,11 +251,7 @@ void write_exact_windows(lxw_worksheet* sheet, const Table& table, const ExactVi
 
 void write_events(lxw_worksheet* sheet, const Table& table, const ReportEvents& events,
                   const Formats& formats, Status* status) {
-  double transit_width = title_width("Transit");
-  for (const std::string& title : table.titles) {
-    transit_width = std::max(transit_width, title_width(title));
-  }
-  (*status)(worksheet_set_column(sheet, 0, 0, transit_width, nullptr));
+  set_transit_width(sheet, table, status);
   (*status)(worksheet_set_column(sheet, 1, 1, title_width("in orb at start"), nullptr));
   (*status)(worksheet_set_column(sheet, 2, 3, kMomentWidth + kFilterButtonWidth, nullptr));
   (*status)(worksheet_set_column(sheet, 4, 5, title_width("retrograde"), nullptr));

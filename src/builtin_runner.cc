@@ -21,6 +21,25 @@ namespace {
 
 using transit_engine::EngineContext;
 
+// The ends of the runs done and not yet waited for, by job; an end is
+// forgotten once taken.
+class JobEnds {
+ public:
+  void put(int job, ProcessEnd end) { ends_[job] = std::move(end); }
+  bool has(int job) const { return ends_.count(job) != 0; }
+  /// The end of `job`; not known for a job never put or already taken.
+  ProcessEnd take(int job) {
+    auto found = ends_.find(job);
+    if (found == ends_.end()) return ProcessEnd{};
+    ProcessEnd end = std::move(found->second);
+    ends_.erase(found);
+    return end;
+  }
+
+ private:
+  std::map<int, ProcessEnd> ends_;
+};
+
 // One day's run on the calling thread: the argument list without the
 // program's name, as transit-engine would get it.
 int run_in_process(EngineContext& context, const std::vector<std::string>& argv) {
@@ -41,21 +60,15 @@ class InlineRunner : public CommandRunner {
     if (!context_)
       context_ = transit_engine::program_context(transit_engine::running_program_folder());
     *job = ++last_job_;
-    exit_codes_[*job] = run_in_process(*context_, argv);
+    ends_.put(*job, ProcessEnd::exited(run_in_process(*context_, argv)));
     return true;
   }
-  ProcessEnd wait(int job) override {
-    auto found = exit_codes_.find(job);
-    if (found == exit_codes_.end()) return ProcessEnd{};
-    ProcessEnd end = ProcessEnd::exited(found->second);
-    exit_codes_.erase(found);
-    return end;
-  }
+  ProcessEnd wait(int job) override { return ends_.take(job); }
 
  private:
   std::unique_ptr<EngineContext> context_;
   int last_job_ = 0;
-  std::map<int, int> exit_codes_;
+  JobEnds ends_;
 };
 
 // Several runs at once: a fixed set of threads takes the days in the order
@@ -80,7 +93,7 @@ class ThreadRunner : public CommandRunner {
   std::condition_variable job_queued_;
   std::condition_variable job_done_;
   std::deque<Job> queue_;
-  std::map<int, int> exit_codes_;  // of the jobs done and not yet waited for
+  JobEnds ends_;
   int last_job_ = 0;
   bool stopping_ = false;
   std::vector<std::thread> threads_;
@@ -117,10 +130,8 @@ bool ThreadRunner::start(const std::vector<std::string>& argv, int* job, std::st
 
 ProcessEnd ThreadRunner::wait(int job) {
   std::unique_lock<std::mutex> lock(mutex_);
-  job_done_.wait(lock, [&] { return exit_codes_.count(job) != 0; });
-  ProcessEnd end = ProcessEnd::exited(exit_codes_[job]);
-  exit_codes_.erase(job);
-  return end;
+  job_done_.wait(lock, [&] { return ends_.has(job); });
+  return ends_.take(job);
 }
 
 void ThreadRunner::work() {
@@ -139,7 +150,7 @@ void ThreadRunner::work() {
     int exit_code = run_in_process(*context, job.argv);
     {
       std::lock_guard<std::mutex> lock(mutex_);
-      exit_codes_[job.id] = exit_code;
+      ends_.put(job.id, ProcessEnd::exited(exit_code));
     }
     job_done_.notify_all();
   }
@@ -203,16 +214,10 @@ class ChartEngineImpl : public ChartEngine {
     std::vector<std::string> args(argv.begin() + 1, argv.end());
     transit_engine::EngineResult result = transit_engine::run_engine(args, *context_);
     *job = ++last_job_;
-    ends_[*job] = deliver(std::move(result));
+    ends_.put(*job, deliver(std::move(result)));
     return true;
   }
-  ProcessEnd wait(int job) override {
-    auto found = ends_.find(job);
-    if (found == ends_.end()) return ProcessEnd{};
-    ProcessEnd end = std::move(found->second);
-    ends_.erase(found);
-    return end;
-  }
+  ProcessEnd wait(int job) override { return ends_.take(job); }
 
  private:
   std::unique_ptr<EngineContext> make_context() {
@@ -237,13 +242,10 @@ class ChartEngineImpl : public ChartEngine {
   // failure's messages go with the run's end, so that the chart's failure
   // names its cause; the messages of a run that worked are shown at once.
   ProcessEnd deliver(transit_engine::EngineResult result) {
-    std::string messages;
-    for (const std::string& warning : result.warnings)
-      messages += "transit-engine: " + warning + "\n";
-    if (!result.ephemeris_message.empty()) messages += result.ephemeris_message + "\n";
+    std::string messages = transit_engine::result_messages(result);
     if (result.exit_code != 0) {
       ProcessEnd end = ProcessEnd::exited(result.exit_code);
-      end.message = messages + "transit-engine: " + result.error + "\n";
+      end.message = std::move(messages);
       return end;
     }
     if (!messages.empty()) {
@@ -264,7 +266,7 @@ class ChartEngineImpl : public ChartEngine {
   std::map<std::string, std::optional<std::string>> files_read_;
   std::unique_ptr<EngineContext> context_;
   int last_job_ = 0;
-  std::map<int, ProcessEnd> ends_;
+  JobEnds ends_;
 };
 
 }  // namespace

@@ -19,7 +19,7 @@ int as_int(uint32_t value) { return static_cast<int>(static_cast<int32_t>(value)
 // An interval the walk cannot use is set to one it can, and the user told.
 void adjust_interval(uint32_t* interval, Console* console) {
   if (usable_interval(*interval) == *interval) return;
-  console->print("Interval must be at least 1. Setting adjusted to 1.");
+  if (console) console->print("Interval must be at least 1. Setting adjusted to 1.");
   *interval = usable_interval(*interval);
 }
 
@@ -151,8 +151,8 @@ class LineReader {
              common::FileSystem* fs, ConfigWarnings* warnings)
       : config_path_(config_path),
         s_(*settings),
-        console_(*console),
-        fs_(*fs),
+        console_(console),
+        fs_(fs),
         warnings_(warnings) {}
 
   void handle(const common::ConfigLine& line) {
@@ -171,7 +171,9 @@ class LineReader {
   }
 
  private:
-  void echo(const std::string& text) { console_.print(text); }
+  void echo(const std::string& text) {
+    if (console_) console_->print(text);
+  }
 
   void handle_real(const common::ConfigEntry& entry, const char* format) {
     float& value = *real_setting(&s_, entry.key->setting);
@@ -190,7 +192,7 @@ class LineReader {
       echo("Smart mode setting incorrect. Assuming smart mode is on.\n");
       value = 1;
     }
-    if (entry.key->setting == ConfigSetting::kInterval) adjust_interval(&value, &console_);
+    if (entry.key->setting == ConfigSetting::kInterval) adjust_interval(&value, console_);
     if (format) echo(string_printf(format, as_int(value)));
   }
 
@@ -201,7 +203,7 @@ class LineReader {
     // names the engine inside this program, no file.
     const char* missing = missing_message(entry.key->setting);
     bool builtin = entry.key->setting == ConfigSetting::kProgram && value == common::kBuiltinProgram;
-    if (missing && !builtin && !fs_.can_read(value)) {
+    if (missing && !builtin && fs_ && !fs_->can_read(value)) {
       throw ErrorExit(string_printf(missing, value.c_str()));
     }
     echo(string_printf(format, value.c_str()));
@@ -227,8 +229,8 @@ class LineReader {
 
   const std::string& config_path_;
   Settings& s_;
-  Console& console_;
-  common::FileSystem& fs_;
+  Console* console_;  // null: no echo
+  common::FileSystem* fs_;  // null: the files named are not looked for
   ConfigWarnings* warnings_;
   const common::ConfigLine* line_ = nullptr;
 };
@@ -240,6 +242,14 @@ void read_configuration(std::string_view text, const std::string& config_path,
                         ConfigWarnings* warnings) {
   LineReader reader(config_path, settings, console, fs, warnings);
   for (const common::ConfigLine& line : common::read_config_text(text)) reader.handle(line);
+}
+
+Settings read_settings(std::string_view text, ConfigWarnings* warnings) {
+  Settings settings;
+  LineReader reader("", &settings, nullptr, nullptr, warnings);
+  for (const common::ConfigLine& line : common::read_config_text(text)) reader.handle(line);
+  finish_configuration(&settings, nullptr);
+  return settings;
 }
 
 std::vector<KnownKey> configuration_keys() {

@@ -59,6 +59,12 @@ void read_configuration(std::string_view text, const std::string& config_path,
                         Settings* settings, Console* console, common::FileSystem* fs,
                         ConfigWarnings* warnings = nullptr);
 
+/// The settings `text` gives, read as read_configuration() reads them with
+/// finish_configuration() after, but without the echo and without looking
+/// for the files it names (the batch's template names a chart that each
+/// chart of the list replaces). Tells `warnings` what each line held.
+Settings read_settings(std::string_view text, ConfigWarnings* warnings);
+
 /// Every key, in the order they are tried on a line.
 std::vector<KnownKey> configuration_keys();
 

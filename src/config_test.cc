@@ -193,6 +193,32 @@ TEST(ConfigTest, MissingIntervalIsAdjustedAtTheEnd) {
   EXPECT_EQ(console.output(), "Interval must be at least 1. Setting adjusted to 1.");
 }
 
+// The batch's template: the settings as vantelorix reads them, with no
+// echo to hold back and no file looked for (its chart is replaced by each
+// chart of the list).
+TEST(ConfigTest, SettingsWithoutEchoOrFileChecks) {
+  const std::string text =
+      "astrolog_commandline= nothere.exe\n"
+      "input_data= nothere.dat\n"
+      "astrolog_datfile= nothere.dat\n"
+      "natal_sun= 1\n"
+      "Square= 1\n"
+      "smart_mode= 2\n"
+      "time_interval= 0\n"
+      "date_start= 30 1 2000\n";
+  Settings s = read_settings(text, nullptr);
+  EXPECT_EQ(s.commandline, "nothere.exe");
+  EXPECT_EQ(s.input_data, "nothere.dat");
+  EXPECT_EQ(s.astrolog_datfile, "nothere.dat");
+  EXPECT_EQ(s.nplanets, 0x1u);
+  EXPECT_EQ(s.aspects, 0x4u);
+  EXPECT_EQ(s.smart_mode, 1u);  // corrected as the console reader corrects it
+  EXPECT_EQ(s.interval, 1u);
+  EXPECT_EQ(format_date(s.start), "30.1.2000");
+  // No interval at all is made usable too.
+  EXPECT_EQ(read_settings("", nullptr).interval, 1u);
+}
+
 }  // namespace
 
 }  // namespace vantelorix

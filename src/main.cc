@@ -1,25 +1,15 @@
-#include <cstdio>
 #include <thread>
 
 #include "builtin_runner.h"
 #include "command_runner.h"
-#include "console_setup.h"
-#include "console.h"
+#include "console_program.h"
 #include "dos_code.h"
-#include "file_system.h"
-#include "interrupt.h"
 
 int main(int argc, char** argv) {
   using namespace vantelorix;
-  common::install_interrupt_handlers();
-  // The echo of the configuration is UTF-8, like the file it comes from.
-  common::set_up_console();
-  StdConsole console;
-  common::RealFileSystem fs;
-  ProcessRunner runner;
-  RunEnv env{&console, &fs, &runner, std::thread::hardware_concurrency(),
-             make_builtin_runner};
-  int code = vantelorix_main(argc, argv, env);
-  fflush(stdout);
-  return code;
+  return run_console_program([&](Console* console, common::FileSystem* fs) {
+    ProcessRunner runner;
+    RunEnv env{console, fs, &runner, std::thread::hardware_concurrency(), make_builtin_runner};
+    return vantelorix_main(argc, argv, env);
+  });
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "batch_error.h"
 #include "batch_folders.h"
 #include "batch_options.h"
 #include "batch_workers.h"
@@ -45,34 +46,6 @@ constexpr const char* kWarning = "vantelorix-batch: warning: ";
 // How often a running batch brings the manifest up to date, so that an
 // interrupted batch keeps most of what it did.
 constexpr double kManifestEverySeconds = 5;
-
-// Ends the batch before any chart is computed.
-struct BatchError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-// The template names a chart that the batch replaces: its input files are
-// checked here, not by the reader.
-class TemplateFileSystem : public common::FileSystem {
- public:
-  explicit TemplateFileSystem(common::FileSystem* fs) : fs_(*fs) {}
-  bool read_file(const std::string& path, std::string* contents) override {
-    return fs_.read_file(path, contents);
-  }
-  bool can_read(const std::string&) override { return true; }
-  bool is_special(const std::string& path) override { return fs_.is_special(path); }
-  void remove_file(const std::string& path) override { fs_.remove_file(path); }
-  std::unique_ptr<common::WritableFile> create_temp_beside(const std::string& target,
-                                                           std::string* temp_path) override {
-    return fs_.create_temp_beside(target, temp_path);
-  }
-  bool rename_file(const std::string& from, const std::string& to) override {
-    return fs_.rename_file(from, to);
-  }
-
- private:
-  common::FileSystem& fs_;
-};
 
 // A console text of several lines as one line of a message.
 std::string one_line(std::string_view text) {
@@ -219,15 +192,8 @@ void Batch::read_template() {
   std::string encoding = common::encoding_warning(path, decoded);
   if (!encoding.empty()) env_.console->print_error(kWarning + encoding + "\n");
   text = std::move(decoded.utf8);
-  StringConsole quiet;
-  TemplateFileSystem template_fs(env_.fs);
   ConfigWarnings warnings(configuration_keys());
-  try {
-    read_configuration(text, path, &template_, &quiet, &template_fs, &warnings);
-  } catch (const ErrorExit& failure) {
-    throw BatchError(path + ": " + one_line(failure.what()));
-  }
-  finish_configuration(&template_, &quiet);
+  template_ = read_settings(text, &warnings);
   CalendarWalk walk{template_.start, template_.end, template_.interval};
   days_ = count_sampled_days(walk);
   warnings.check_range(walk, days_);
@@ -249,11 +215,7 @@ void Batch::read_template() {
 }
 
 void Batch::load_list() {
-  try {
-    list_ = load_chart_list(opt_.charts, env_.fs, env_.folders);
-  } catch (const ChartListError& error) {
-    throw BatchError(error.what());
-  }
+  list_ = load_chart_list(opt_.charts, env_.fs, env_.folders);
   for (const std::string& warning : list_.encoding_warnings)
     env_.console->print_error(kWarning + warning + "\n");
   for (const ChartEntry& chart : list_.charts) {

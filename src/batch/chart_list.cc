@@ -416,7 +416,7 @@ ChartList read_csv_chart_list(std::string_view text, const std::string& file) {
   std::optional<std::map<std::string, size_t>> columns;
   if (header_at < lines.size()) columns = csv_columns(lines[header_at]);
   if (!columns) {
-    throw ChartListError(file +
+    throw BatchError(file +
                          ": the first line must be the header "
                          "id;name;date;time;zone;dst;longitude;latitude");
   }
@@ -466,7 +466,7 @@ ChartList read_aaf_chart_list(std::string_view text, const std::string& file) {
     chart.error = read_aaf_record(chunks[i], b93, &chart);
     list.charts.push_back(chart);
   }
-  if (list.charts.empty()) throw ChartListError(file + ": no #A93 record");
+  if (list.charts.empty()) throw BatchError(file + ": no #A93 record");
   return list;
 }
 
@@ -517,16 +517,16 @@ ChartList load_chart_list(const std::string& path, common::FileSystem* fs,
       list.charts.push_back(read_astrolog_chart_file(text, file, name));
     }
     if (list.charts.empty())
-      throw ChartListError("the folder " + path + " holds no chart file (.dat or .as)");
+      throw BatchError("the folder " + path + " holds no chart file (.dat or .as)");
     return list;
   }
   std::string text;
   std::vector<std::string> warnings;
   if (!read_text(fs, path, &text, &warnings))
-    throw ChartListError("cannot read the chart list " + path);
+    throw BatchError("cannot read the chart list " + path);
   std::optional<ChartListForm> form = recognise_chart_list(text);
   if (!form) {
-    throw ChartListError(path +
+    throw BatchError(path +
                          ": no chart list: neither the CSV header "
                          "id;name;date;time;zone;dst;longitude;latitude nor AAF records (#A93:)");
   }

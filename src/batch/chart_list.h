@@ -12,10 +12,11 @@
 #define VANTELORIX_BATCH_CHART_LIST_H_
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "batch_error.h"
 
 namespace common {
 class FileSystem;
@@ -65,11 +66,6 @@ struct ChartList {
   std::vector<std::string> encoding_warnings;
 };
 
-/// Thrown for a list that cannot be read at all (no header, say).
-struct ChartListError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
 /// "letters, digits, - and _", at least one.
 bool is_identifier(std::string_view text);
 
@@ -97,11 +93,11 @@ std::optional<double> parse_degrees(std::string_view text, char positive, char n
 std::optional<ChartListForm> recognise_chart_list(std::string_view text);
 
 /// A CSV chart list with the header `id;name;date;time;zone;dst;longitude;
-/// latitude` (any order, `;` or `,`). Throws ChartListError without it.
+/// latitude` (any order, `;` or `,`). Throws BatchError without it.
 ChartList read_csv_chart_list(std::string_view text, const std::string& file);
 
 /// AAF records; a chart's identifier is its record number in the file,
-/// "aaf-00001" and on. Throws ChartListError when there is no record.
+/// "aaf-00001" and on. Throws BatchError when there is no record.
 ChartList read_aaf_chart_list(std::string_view text, const std::string& file);
 
 /// One Astrolog chart file of a folder: the identifier is the file name
@@ -111,7 +107,7 @@ ChartEntry read_astrolog_chart_file(std::string_view text, const std::string& pa
 
 /// The chart list at `path`: a folder of Astrolog chart files, or a file
 /// whose form is recognised by its content, in UTF-8, UTF-16 with a byte
-/// order mark or Windows-1252. Throws ChartListError for a
+/// order mark or Windows-1252. Throws BatchError for a
 /// list that cannot be read at all; a chart file of a folder that cannot be
 /// read is a chart with its reason.
 ChartList load_chart_list(const std::string& path, common::FileSystem* fs,

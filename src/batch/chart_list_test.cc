@@ -121,7 +121,7 @@ TEST(ChartListTest, KnowsTheDeviceNamesOfWindows) {
 }
 
 TEST(ChartListTest, CsvWithoutTheHeaderIsRefused) {
-  EXPECT_THROW(read_csv_chart_list("id;name;date\n", "x.csv"), ChartListError);
+  EXPECT_THROW(read_csv_chart_list("id;name;date\n", "x.csv"), BatchError);
   EXPECT_FALSE(recognise_chart_list("id;name;date\n1;2;3\n"));
   EXPECT_EQ(recognise_chart_list("\xEF\xBB\xBF" "ID;Name;Date;Time;Zone;DST;Longitude;Latitude\n"),
             ChartListForm::kCsv);
@@ -205,7 +205,7 @@ TEST(ChartListTest, AafJulianDayMustAgreeWithTheLocalValues) {
       "data.aaf");
   EXPECT_EQ(list.charts[0].error,
             "Julian day 2445183.520833 does not agree with the date, time and zone");
-  EXPECT_THROW(read_aaf_chart_list("no records\n", "data.aaf"), ChartListError);
+  EXPECT_THROW(read_aaf_chart_list("no records\n", "data.aaf"), BatchError);
 }
 
 // The #B93 lines as Astrolog 7.80 writes them (-oa), one zone form each.
