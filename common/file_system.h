@@ -4,6 +4,7 @@
 #ifndef VANTELORIX_COMMON_FILE_SYSTEM_H_
 #define VANTELORIX_COMMON_FILE_SYSTEM_H_
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +36,19 @@ class FileSystem {
   /// Replaces `*contents` with the whole file. False when it cannot be
   /// opened or read; a folder cannot.
   virtual bool read_file(const std::string& path, std::string* contents) = 0;
+  /// Gives the file to `each` piece by piece, in order, so that a large
+  /// file is read in little memory; `each` returns false to stop. False
+  /// when the file cannot be opened or read, or `each` stopped.
+  virtual bool read_pieces(const std::string& path,
+                           const std::function<bool(std::string_view piece)>& each) {
+    std::string contents;
+    if (!read_file(path, &contents)) return false;
+    constexpr size_t kPiece = 1 << 16;
+    for (size_t at = 0; at < contents.size(); at += kPiece) {
+      if (!each(std::string_view(contents).substr(at, kPiece))) return false;
+    }
+    return true;
+  }
   /// True when `path` names a file that can be opened for reading.
   virtual bool can_read(const std::string& path) = 0;
   /// True when `path` exists and is no regular file: a folder, a FIFO, a
@@ -62,6 +76,8 @@ class FileSystem {
 class RealFileSystem : public FileSystem {
  public:
   bool read_file(const std::string& path, std::string* contents) override;
+  bool read_pieces(const std::string& path,
+                   const std::function<bool(std::string_view piece)>& each) override;
   bool can_read(const std::string& path) override;
   bool is_special(const std::string& path) override;
   bool may_write(const std::string& path) override;

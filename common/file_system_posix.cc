@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include <fcntl.h>
@@ -13,6 +14,10 @@
 namespace common {
 
 namespace {
+
+// What read_pieces reads at a time: large enough that the reading costs
+// little beside what is done with it.
+constexpr size_t kReadPiece = 1 << 20;
 
 class StdioFile : public WritableFile {
  public:
@@ -79,6 +84,33 @@ bool RealFileSystem::read_file(const std::string& path, std::string* contents) {
   }
   ::close(fd);
   return true;
+}
+
+bool RealFileSystem::read_pieces(const std::string& path,
+                                 const std::function<bool(std::string_view piece)>& each) {
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  std::unique_ptr<char[]> buffer(new char[kReadPiece]);
+  bool ok = true;
+  for (;;) {
+    ssize_t n = ::read(fd, buffer.get(), kReadPiece);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    if (!each(std::string_view(buffer.get(), static_cast<size_t>(n)))) {
+      ok = false;
+      break;
+    }
+  }
+  ::close(fd);
+  return ok;
 }
 
 bool RealFileSystem::may_write(const std::string& path) {

@@ -1,6 +1,7 @@
 #include "file_system.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <windows.h>
 
@@ -8,6 +9,10 @@
 
 namespace common {
 namespace {
+
+// What read_pieces reads at a time: large enough that the reading costs
+// little beside what is done with it.
+constexpr size_t kReadPiece = 1 << 20;
 
 // Written as given, byte for byte; ReplacingFile turns the line ends of
 // text into CR LF.
@@ -151,6 +156,28 @@ bool RealFileSystem::read_file(const std::string& path, std::string* contents) {
     }
     if (got == 0) break;
     contents->append(buffer, got);
+  }
+  CloseHandle(handle);
+  return ok;
+}
+
+bool RealFileSystem::read_pieces(const std::string& path,
+                                 const std::function<bool(std::string_view piece)>& each) {
+  HANDLE handle = open_for_reading(path);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  std::unique_ptr<char[]> buffer(new char[kReadPiece]);
+  bool ok = true;
+  for (;;) {
+    DWORD got = 0;
+    if (!ReadFile(handle, buffer.get(), static_cast<DWORD>(kReadPiece), &got, nullptr)) {
+      ok = GetLastError() == ERROR_BROKEN_PIPE;
+      break;
+    }
+    if (got == 0) break;
+    if (!each(std::string_view(buffer.get(), got))) {
+      ok = false;
+      break;
+    }
   }
   CloseHandle(handle);
   return ok;
