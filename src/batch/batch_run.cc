@@ -398,8 +398,12 @@ void Batch::choose_charts() {
     shard_text = "; shard " + to_string(opt_.shard) + "/" + to_string(opt_.shards) + ": " +
                  to_string(in_shard_count);
   }
-  print("Charts: " + opt_.charts + ", " + form_name(list_.form) + " of " +
-        to_string(list_.charts.size()) + " charts" + shard_text + "\n");
+  size_t controls = 0;
+  for (const ChartEntry& chart : list_.charts) controls += chart.control ? 1 : 0;
+  std::string count = to_string(list_.charts.size() - controls) + " charts";
+  if (opt_.controls > 0) count += " and " + to_string(controls) + " controls";
+  print("Charts: " + opt_.charts + ", " + form_name(list_.form) + " of " + count + shard_text +
+        "\n");
   bool own_ranges = false;
   for (const ChartEntry& chart : list_.charts) own_ranges = own_ranges || chart.range_start;
   std::string days = to_string(days_) + " days a chart";
