@@ -177,11 +177,7 @@ class Batch {
   }
   std::string manifest_path() const { return join_path(opt_.outdir, kManifestName); }
   std::string fingerprint_path() const { return join_path(opt_.outdir, kTemplateName); }
-  std::function<bool(std::string*)> read_table(const ChartEntry& chart) const {
-    return [this, &chart](std::string* table) {
-      return env_.fs->read_file(table_path(chart), table);
-    };
-  }
+  bool done_and_unchanged(const ManifestRecord& record, const ChartEntry& chart);
 
   const BatchEnv& env_;
   BatchOptions opt_;
@@ -202,6 +198,9 @@ class Batch {
   std::vector<Worker> workers_;
   std::string fingerprint_;
   bool template_changed_ = false;
+  // The checksums of the tables this run read or wrote, by identifier, so
+  // that the long table need not read them twice.
+  std::map<std::string, std::string> checked_;
   // Charts done whose chart file names another list or line.
   std::vector<const ChartEntry*> chart_files_to_rewrite_;
 };
@@ -369,7 +368,7 @@ void Batch::choose_charts() {
       ++failed_;
       continue;
     }
-    bool done = earlier.done_and_unchanged(chart.id, read_table(chart));
+    bool done = done_and_unchanged(earlier, chart);
     // A chart whose birth data changed in the list is computed again; one
     // that only stands in another list or line keeps its table.
     std::string chart_text;
@@ -420,6 +419,21 @@ void Batch::choose_charts() {
   print("Done before: " + to_string(skipped_) + ", unreadable: " + to_string(failed_) +
         ", to compute: " + to_string(todo_.size()) + "\n");
   env_.console->flush();
+}
+
+// Recorded done, and the table still has the recorded checksum: read a
+// piece at a time, so that a table of any length costs little memory.
+bool Batch::done_and_unchanged(const ManifestRecord& record, const ChartEntry& chart) {
+  const ManifestLine* done = record.done_line(chart.id);
+  if (!done) return false;
+  Sha256 checksum;
+  bool read = env_.fs->read_pieces(table_path(chart), [&](std::string_view piece) {
+    checksum.add(piece);
+    return true;
+  });
+  if (!read || checksum.hex() != done->sha256) return false;
+  checked_[chart.id] = done->sha256;
+  return true;
 }
 
 // What of the template determines a table: the engine, the content of its
@@ -535,6 +549,7 @@ void Batch::compute_charts() {
   progress.finished = [this](ManifestLine line) {
     if (line.status == kStatusDone) {
       ++succeeded_;
+      checked_[line.id] = line.sha256;
     } else {
       ++failed_;
       env_.console->print_error("vantelorix-batch: chart " + line.id + " failed: " +
@@ -661,8 +676,8 @@ void Batch::write_manifest() {
 }
 
 // Every chart of the list whose table is recorded done and unchanged,
-// written as it is read, a piece at a time: its checksum first, then its
-// lines, so that memory stays the same for any number and size of tables.
+// written as it is read, a piece at a time: its checksum first (unless
+// this run has just checked or written it), then its lines, so that memory stays the same for any number and size of tables.
 // The temporary long table is there, and guarded, from the first chart on.
 bool Batch::write_long_table() {
   std::string text;
@@ -682,13 +697,11 @@ bool Batch::write_long_table() {
   std::string lines;
   for (const ChartEntry& chart : list_.charts) {
     if (!chart.error.empty()) continue;
+    // A table this run checked or wrote moments ago is not read twice.
     const ManifestLine* done = record.done_line(chart.id);
-    Sha256 checksum;
-    bool read = done && env_.fs->read_pieces(table_path(chart), [&](std::string_view piece) {
-      checksum.add(piece);
-      return true;
-    });
-    if (!read || checksum.hex() != done->sha256) {
+    auto checked = done ? checked_.find(chart.id) : checked_.end();
+    bool unchanged = checked != checked_.end() && checked->second == done->sha256;
+    if (!unchanged && !done_and_unchanged(record, chart)) {
       ++missing;
       continue;
     }
