@@ -230,8 +230,8 @@ assert got == expected, (len(got), len(expected))
 assert len(got) > 10
 PY
 
-# 8. Interrupted while writing the long table: the earlier long table (or
-# none) stays, and no temporary file. The last chart's table is a FIFO that
+# 8. Interrupted while writing the long table, plain or gzip: the earlier
+# long table (or none) stays, and no temporary file. The last chart's table is a FIFO that
 # no one writes, so the merge waits there with its temporary file open; the
 # shard run computes nothing and so never opens it before the merge.
 rm -rf out-merge && mkdir out-merge
@@ -239,29 +239,31 @@ cp "out csv"/*.csv out-merge/ && cp -r "out csv/charts" out-merge/
 { cat list.csv; echo "waits;Waits;2000-01-01;12:00;+01:00;0;10;50"; } > waits.csv
 mkfifo out-merge/waits.csv
 echo "waits;\"Waits\";done;1;1;0000;0.000;\"\"" >> out-merge/manifest.csv
+for long in long.csv long.csv.gz; do
 for signal in INT TERM; do
-  if [ "$signal" = TERM ]; then echo "earlier long table" > out-merge/long.csv; fi
-  before=$(cat out-merge/long.csv 2> /dev/null || echo none)
-  "$batch" waits.csv short.vxc out-merge --shard 2/2 --merge out-merge/long.csv > merge-cut.out 2>&1 &
+  if [ "$signal" = TERM ]; then echo "earlier long table" > out-merge/$long; fi
+  before=$(cat out-merge/$long 2> /dev/null || echo none)
+  "$batch" waits.csv short.vxc out-merge --shard 2/2 --merge out-merge/$long > merge-cut.out 2>&1 &
   pid=$!
   for _ in $(seq 1 400); do
-    compgen -G "out-merge/.long.csv.tmp-*" > /dev/null && break
+    compgen -G "out-merge/.$long.tmp-*" > /dev/null && break
     sleep 0.05
   done
-  compgen -G "out-merge/.long.csv.tmp-*" > /dev/null || fail "merge $signal: no temporary long table"
+  compgen -G "out-merge/.$long.tmp-*" > /dev/null || fail "merge $long $signal: no temporary long table"
   kill -"$signal" "$pid"
   code=0
   wait "$pid" || code=$?
   case "$signal:$code" in
     INT:130 | TERM:143) ;;
-    *) fail "merge $signal: exit code $code" ;;
+    *) fail "merge $long $signal: exit code $code" ;;
   esac
-  [ "$(find out-merge -name '*.tmp-*' | wc -l)" = 0 ] || fail "merge $signal: temporary file left"
-  after=$(cat out-merge/long.csv 2> /dev/null || echo none)
-  [ "$after" = "$before" ] || fail "merge $signal: the earlier long table was not kept"
+  [ "$(find out-merge -name '*.tmp-*' | wc -l)" = 0 ] || fail "merge $long $signal: temporary file left"
+  after=$(cat out-merge/$long 2> /dev/null || echo none)
+  [ "$after" = "$before" ] || fail "merge $long $signal: the earlier long table was not kept"
   if [ "$before" = none ]; then kept="no long table was written"; else
-    kept="the earlier long table out-merge/long.csv is kept as it was"; fi
-  grep -q "^vantelorix-batch: interrupted: $kept$" merge-cut.out || fail "merge $signal: no word on what was kept"
+    kept="the earlier long table out-merge/$long is kept as it was"; fi
+  grep -q "^vantelorix-batch: interrupted: $kept$" merge-cut.out || fail "merge $long $signal: no word on what was kept"
+done
 done
 
 # 9. Outputs the user protected (read-only, another user's) are not
