@@ -272,6 +272,10 @@ void Batch::load_list() {
     throw BatchError("--around needs a chart list with an event column; " + opt_.charts +
                      " has none");
   }
+  if (opt_.controls > 0 && list_.form == ChartListForm::kFolder) {
+    throw BatchError("--controls re-pairs birth data, which a folder of chart files does not "
+                     "give: use a CSV chart list or an AAF file");
+  }
   if (opt_.controls > 0) {
     try {
       list_ = with_controls(list_, opt_.controls, opt_.seed);
