@@ -72,6 +72,21 @@ class FileSystem {
     if (!read_file(path, &text)) return nullptr;
     return std::make_unique<HeldFile>(std::move(text));
   }
+  /// Gives the file to `each` piece by piece, in order, as open_file reads
+  /// it, so that a large file is read in little memory; `each` returns
+  /// false to stop. False when the file cannot be opened or read, or `each`
+  /// stopped.
+  bool read_pieces(const std::string& path,
+                   const std::function<bool(std::string_view piece)>& each) {
+    std::unique_ptr<ReadableFile> file = open_file(path);
+    if (!file) return false;
+    std::string piece;
+    for (;;) {
+      piece.clear();
+      if (!file->read(&piece)) return !file->failed();
+      if (!each(piece)) return false;
+    }
+  }
   /// True when `path` names a file that can be opened for reading.
   virtual bool can_read(const std::string& path) = 0;
   /// True when `path` exists and is no regular file: a folder, a FIFO, a

@@ -100,6 +100,7 @@ bool RealFileSystem::read_file(const std::string& path, std::string* contents) {
   return true;
 }
 
+
 bool RealFileSystem::may_write(const std::string& path) {
   return access(path.c_str(), W_OK) == 0 || errno == ENOENT;
 }

@@ -159,6 +159,7 @@ bool RealFileSystem::read_file(const std::string& path, std::string* contents) {
   return ok;
 }
 
+
 bool RealFileSystem::may_write(const std::string& path) {
   DWORD attributes = GetFileAttributesW(widen(path).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return GetLastError() == ERROR_FILE_NOT_FOUND;

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 bash scripts/apt-install.sh \
   g++ cmake ninja-build pkg-config \
   libswe-dev swe-basic-data \
-  libxlsxwriter-dev libssl-dev
+  libxlsxwriter-dev libssl-dev zlib1g-dev
 # A node and npm already on the machine (from any source) serve as well.
 command -v npm > /dev/null || bash scripts/apt-install.sh nodejs npm
 npm ci --omit=dev --no-audit --no-fund

@@ -39,7 +39,8 @@ BatchOptions parse_batch_options(const std::vector<std::string>& args) {
     if (equals != std::string::npos) {
       name = arg.substr(0, equals);
       value = arg.substr(equals + 1);
-    } else if (name == "--jobs" || name == "--shard" || name == "--merge") {
+    } else if (name == "--jobs" || name == "--shard" || name == "--merge" || name == "--around" ||
+               name == "--controls" || name == "--seed") {
       if (i + 1 >= args.size()) throw UsageError(name + " needs a value");
       value = args[++i];
     }
@@ -58,6 +59,22 @@ BatchOptions parse_batch_options(const std::vector<std::string>& args) {
     } else if (name == "--merge") {
       if (value.empty()) throw UsageError("--merge needs a file name");
       options.merge = value;
+    } else if (name == "--around") {
+      bool zero = value == "0";
+      std::optional<unsigned> days = positive(value);
+      if (!zero && (!days || *days > 36600))
+        throw UsageError("--around needs a number of days from 0 to 36600: " + value);
+      options.around = zero ? 0 : *days;
+    } else if (name == "--controls") {
+      std::optional<unsigned> k = positive(value);
+      if (!k || *k > 10000) throw UsageError("--controls needs a number from 1 to 10000: " + value);
+      options.controls = *k;
+    } else if (name == "--seed") {
+      if (value.empty() || value.size() > 19 ||
+          value.find_first_not_of("0123456789") != std::string::npos)
+        throw UsageError("--seed needs a whole number of up to 19 digits: " + value);
+      options.seed = std::strtoull(value.c_str(), nullptr, 10);
+      options.seed_given = true;
     } else {
       throw UsageError("unknown option " + arg);
     }
@@ -66,6 +83,9 @@ BatchOptions parse_batch_options(const std::vector<std::string>& args) {
     throw UsageError("three arguments are needed (CHARTS TEMPLATE.vxc OUTDIR), " +
                      std::to_string(words.size()) + " given");
   }
+  if (options.controls > 0 && !options.seed_given)
+    throw UsageError("--controls needs --seed S, so that the same controls can be drawn again");
+  if (options.seed_given && options.controls == 0) throw UsageError("--seed is for --controls K");
   options.charts = words[0];
   options.template_path = words[1];
   options.outdir = words[2];

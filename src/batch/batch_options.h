@@ -1,6 +1,7 @@
 // The command line of vantelorix-batch:
 //   vantelorix-batch CHARTS TEMPLATE.vxc OUTDIR [--jobs N] [--shard K/N]
-//                    [--merge LONG.csv]
+//                    [--merge LONG.csv] [--around DAYS]
+//                    [--controls K --seed S]
 // The options may stand anywhere after the program name, each with its
 // value as the next word or after "=".
 #ifndef VANTELORIX_BATCH_BATCH_OPTIONS_H_
@@ -20,6 +21,12 @@ struct BatchOptions {
   unsigned shard = 1;   // K of K/N, from 1
   unsigned shards = 1;  // N
   std::string merge;    // empty: no long table
+  /// Days before and after each event; -1 when not given.
+  long around = -1;
+  /// Control charts per subject; 0 for none.
+  unsigned controls = 0;
+  unsigned long long seed = 0;
+  bool seed_given = false;
   bool help = false;
   bool version = false;
 };
@@ -31,12 +38,17 @@ struct UsageError : std::runtime_error {
 inline constexpr const char* kBatchUsage =
     "Usage: vantelorix-batch CHARTS TEMPLATE.vxc OUTDIR [--jobs N] [--shard K/N] "
     "[--merge LONG.csv]\n"
+    "                        [--around DAYS] [--controls K --seed S]\n"
     "  CHARTS        a CSV chart list, an AAF file or a folder of Astrolog chart files\n"
     "  TEMPLATE.vxc  a vantelorix configuration: everything but the chart\n"
     "  OUTDIR        gets a table <identifier>.csv per chart and manifest.csv\n"
     "  --jobs N      N charts at once\n"
     "  --shard K/N   only the K-th of N shares of the list (by position)\n"
-    "  --merge FILE  one long table chart;date;transit;power of all charts\n";
+    "  --merge FILE  one long table chart;date;transit;power of all charts\n"
+    "                (FILE.gz: compressed with gzip)\n"
+    "  --around DAYS with a list of events: DAYS before to DAYS after each event\n"
+    "  --controls K  K control charts per subject, its data re-paired with\n"
+    "                another subject's, drawn with the seed S of --seed\n";
 
 /// Throws UsageError with the reason.
 BatchOptions parse_batch_options(const std::vector<std::string>& args);

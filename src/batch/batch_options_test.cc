@@ -17,6 +17,15 @@ TEST(BatchOptionsTest, ReadsArgumentsAndOptionsInAnyOrder) {
   EXPECT_EQ(options.merge, "long.csv");
 }
 
+TEST(BatchOptionsTest, ReadsStudyOptions) {
+  BatchOptions options = parse_batch_options(
+      {"list.csv", "t.vxc", "out", "--around=0", "--controls", "10", "--seed", "42"});
+  EXPECT_EQ(options.around, 0);
+  EXPECT_EQ(options.controls, 10u);
+  EXPECT_EQ(options.seed, 42u);
+  EXPECT_EQ(parse_batch_options({"a", "b", "c"}).around, -1);
+}
+
 TEST(BatchOptionsTest, RefusesWhatCannotBeMeant) {
   struct Case {
     std::vector<std::string> args;
@@ -29,6 +38,14 @@ TEST(BatchOptionsTest, RefusesWhatCannotBeMeant) {
       {{"a", "b", "c", "--shard", "0/3"}, "--shard needs K/N with 1 <= K <= N: 0/3"},
       {{"a", "b", "c", "--shard"}, "--shard needs a value"},
       {{"a", "b", "c", "--fast"}, "unknown option --fast"},
+      {{"a", "b", "c", "--around", "-3"}, "--around needs a number of days from 0 to 36600: -3"},
+      {{"a", "b", "c", "--controls", "0", "--seed", "1"},
+       "--controls needs a number from 1 to 10000: 0"},
+      {{"a", "b", "c", "--controls", "3"},
+       "--controls needs --seed S, so that the same controls can be drawn again"},
+      {{"a", "b", "c", "--seed", "3"}, "--seed is for --controls K"},
+      {{"a", "b", "c", "--controls", "3", "--seed", "x1"},
+       "--seed needs a whole number of up to 19 digits: x1"},
   };
   for (const Case& c : cases) {
     try {

@@ -9,6 +9,7 @@
 #include "batch_options.h"
 #include "batch_workers.h"
 #include "builtin_runner.h"
+#include "chart_dates.h"
 #include "chart_file.h"
 #include "chart_list.h"
 #include "chart_table.h"
@@ -16,6 +17,7 @@
 #include "config.h"
 #include "config_warnings.h"
 #include "console.h"
+#include "controls.h"
 #include "error_exit.h"
 #include "fields.h"
 #include "file_lock.h"
@@ -23,6 +25,7 @@
 #include "guarded_output.h"
 #include "interrupt.h"
 #include "long_table.h"
+#include "long_table_file.h"
 #include "manifest.h"
 #include "sha256.h"
 #include "table_text.h"
@@ -108,6 +111,17 @@ class Batch {
   void choose_charts();
   bool outputs_writable();
   std::string template_fingerprint() const;
+  void set_chart_dates();
+  size_t index_of(const ChartEntry& chart) const {
+    return static_cast<size_t>(&chart - list_.charts.data());
+  }
+  uint32_t days_of(const ChartEntry& chart) const { return chart_days_[index_of(chart)]; }
+  const CalendarWalk& walk_of(const ChartEntry& chart) const { return walks_[index_of(chart)]; }
+  std::string chart_file_text(const ChartEntry& chart) const;
+  std::string group_of(const ChartEntry& chart) const {
+    return std::string(chart.control ? kGroupControl : kGroupSubject);
+  }
+  bool with_group() const { return opt_.controls > 0; }
   bool table_verified(const ChartEntry& chart, ManifestLine* line);
   void apply_choices();
   void compute_charts();
@@ -140,16 +154,16 @@ class Batch {
   }
   std::string manifest_path() const { return join_path(opt_.outdir, kManifestName); }
   std::string fingerprint_path() const { return join_path(opt_.outdir, kTemplateName); }
-  std::function<bool(std::string*)> read_table(const ChartEntry& chart) const {
-    return [this, &chart](std::string* table) {
-      return env_.fs->read_file(table_path(chart), table);
-    };
-  }
+  bool done_and_unchanged(const ManifestRecord& record, const ChartEntry& chart);
 
   const BatchEnv& env_;
   BatchOptions opt_;
   Settings template_;
   uint32_t days_ = 0;
+  CalendarWalk template_walk_;
+  // By the chart's place in the list.
+  std::vector<CalendarWalk> walks_;
+  std::vector<uint32_t> chart_days_;
   uint32_t units_per_chart_ = 0;
   ChartList list_;
   std::vector<std::string> list_keys_;
@@ -161,6 +175,9 @@ class Batch {
   std::vector<Worker> workers_;
   std::string fingerprint_;
   bool template_changed_ = false;
+  // The checksums of the tables this run read or wrote, by identifier, so
+  // that the long table need not read them twice.
+  std::map<std::string, std::string> checked_;
   // Charts done whose chart file names another list or line.
   std::vector<const ChartEntry*> chart_files_to_rewrite_;
 };
@@ -195,6 +212,7 @@ void Batch::read_template() {
   ConfigWarnings warnings(configuration_keys());
   template_ = read_settings(text, &warnings);
   CalendarWalk walk{template_.start, template_.end, template_.interval};
+  template_walk_ = walk;
   days_ = count_sampled_days(walk);
   warnings.check_range(walk, days_);
   for (const ConfigWarning& warning : warnings.warnings())
@@ -218,9 +236,57 @@ void Batch::load_list() {
   list_ = load_chart_list(opt_.charts, env_.fs, env_.folders);
   for (const std::string& warning : list_.encoding_warnings)
     env_.console->print_error(kWarning + warning + "\n");
+  if (list_.events && opt_.around < 0) {
+    throw BatchError(opt_.charts +
+                     " gives an event for each chart: --around DAYS says how many days before "
+                     "and after it to sample");
+  }
+  if (!list_.events && opt_.around >= 0) {
+    throw BatchError("--around needs a chart list with an event column; " + opt_.charts +
+                     " has none");
+  }
+  if (opt_.controls > 0 && list_.form == ChartListForm::kFolder) {
+    throw BatchError("--controls re-pairs birth data, which a folder of chart files does not "
+                     "give: use a CSV chart list or an AAF file");
+  }
+  if (opt_.controls > 0) {
+    list_ = with_controls(list_, opt_.controls, opt_.seed);
+  }
+  set_chart_dates();
   for (const ChartEntry& chart : list_.charts) {
     list_keys_.push_back(chart.id.empty() ? where(chart) + ": " + chart.error : chart.id);
   }
+}
+
+// Each chart's range: a range that can never be walked is an error of its
+// line, as a bad value is.
+void Batch::set_chart_dates() {
+  uint32_t around = opt_.around < 0 ? 0 : static_cast<uint32_t>(opt_.around);
+  walks_.clear();
+  chart_days_.clear();
+  for (ChartEntry& chart : list_.charts) {
+    CalendarWalk walk = template_walk_;
+    uint32_t days = days_;
+    if (chart.error.empty() && has_own_dates(chart)) {
+      walk = chart_walk(chart, template_walk_, around);
+      try {
+        days = count_sampled_days(walk);
+      } catch (const ErrorExit& failure) {
+        chart.error = one_line(failure.what());
+      }
+    }
+    walks_.push_back(walk);
+    chart_days_.push_back(days);
+  }
+}
+
+std::string Batch::chart_file_text(const ChartEntry& chart) const {
+  if (!has_own_dates(chart)) return astrolog_chart_file(chart);
+  const CalendarWalk& walk = walk_of(chart);
+  char dates[64];
+  std::snprintf(dates, sizeof dates, "%04u-%02u-%02u to %04u-%02u-%02u", walk.start.year,
+                walk.start.month, walk.start.day, walk.end.year, walk.end.month, walk.end.day);
+  return astrolog_chart_file(chart, dates);
 }
 
 // Two charts with one identifier would write one table; told apart only by
@@ -298,18 +364,19 @@ void Batch::choose_charts() {
       ManifestLine line;
       line.id = chart.id;
       line.name = chart.name;
+      line.group = group_of(chart);
       line.status = kStatusFailed;
       line.message = where(chart) + ": " + chart.error;
       fresh_.push_back(line);
       ++failed_;
       continue;
     }
-    bool done = earlier.done_and_unchanged(chart.id, read_table(chart));
+    bool done = done_and_unchanged(earlier, chart);
     // A chart whose birth data changed in the list is computed again; one
     // that only stands in another list or line keeps its table.
     std::string chart_text;
     if (list_.form != ChartListForm::kFolder && !template_changed_) {
-      std::string expected = astrolog_chart_file(chart);
+      std::string expected = chart_file_text(chart);
       bool same = env_.fs->read_file(chart_path(chart), &chart_text) &&
                   same_chart_data(chart_text, expected);
       if (same && !done && !earlier.records(chart.id)) {
@@ -333,13 +400,43 @@ void Batch::choose_charts() {
     shard_text = "; shard " + to_string(opt_.shard) + "/" + to_string(opt_.shards) + ": " +
                  to_string(in_shard_count);
   }
-  print("Charts: " + opt_.charts + ", " + form_name(list_.form) + " of " +
-        to_string(list_.charts.size()) + " charts" + shard_text + "\n");
-  print("Template: " + opt_.template_path + ", " + to_string(days_) + " days a chart, " +
-        to_string(opt_.jobs) + " at once\n");
+  size_t controls = 0;
+  for (const ChartEntry& chart : list_.charts) controls += chart.control ? 1 : 0;
+  std::string count = to_string(list_.charts.size() - controls) + " charts";
+  if (opt_.controls > 0) count += " and " + to_string(controls) + " controls";
+  print("Charts: " + opt_.charts + ", " + form_name(list_.form) + " of " + count + shard_text +
+        "\n");
+  bool own_ranges = false;
+  for (const ChartEntry& chart : list_.charts) own_ranges = own_ranges || chart.range_start;
+  std::string days = to_string(days_) + " days a chart";
+  if (list_.events) {
+    ChartEntry sample;
+    sample.event = ListDay{2000, 1, 1};
+    CalendarWalk around = chart_walk(sample, template_walk_, static_cast<uint32_t>(opt_.around));
+    days = to_string(count_sampled_days(around)) + " days around each event";
+  } else if (own_ranges) {
+    days += " where the list gives no range";
+  }
+  print("Template: " + opt_.template_path + ", " + days + ", " + to_string(opt_.jobs) +
+        " at once\n");
   print("Done before: " + to_string(skipped_) + ", unreadable: " + to_string(failed_) +
         ", to compute: " + to_string(todo_.size()) + "\n");
   env_.console->flush();
+}
+
+// Recorded done, and the table still has the recorded checksum: read a
+// piece at a time, so that a table of any length costs little memory.
+bool Batch::done_and_unchanged(const ManifestRecord& record, const ChartEntry& chart) {
+  const ManifestLine* done = record.done_line(chart.id);
+  if (!done) return false;
+  Sha256 checksum;
+  bool read = env_.fs->read_pieces(table_path(chart), [&](std::string_view piece) {
+    checksum.add(piece);
+    return true;
+  });
+  if (!read || checksum.hex() != done->sha256) return false;
+  checked_[chart.id] = done->sha256;
+  return true;
 }
 
 // What of the template determines a table: the engine, the content of its
@@ -365,9 +462,10 @@ bool Batch::table_verified(const ChartEntry& chart, ManifestLine* line) {
   if (!env_.fs->read_file(table_path(chart), &table)) return false;
   common::ParseError error;
   std::optional<common::Table> parsed = common::parse_table(table, &error);
-  if (!parsed || parsed->rows() != days_) return false;
+  if (!parsed || parsed->rows() != days_of(chart)) return false;
   line->id = chart.id;
   line->name = chart.name;
+  line->group = group_of(chart);
   line->status = kStatusDone;
   line->rows = static_cast<long>(parsed->rows());
   line->columns = static_cast<long>(parsed->columns());
@@ -447,10 +545,14 @@ void Batch::compute_charts() {
   WorkerProgress progress;
   progress.console = env_.console;
   progress.units_per_chart = units_per_chart_;
+  progress.units_of_chart = [this](size_t chart) {
+    return days_of(*todo_[chart]) * (template_.smart_mode == 1 ? 2 : 1);
+  };
   progress.clock = env_.clock;
   progress.finished = [this](ManifestLine line) {
     if (line.status == kStatusDone) {
       ++succeeded_;
+      checked_[line.id] = line.sha256;
     } else {
       ++failed_;
       env_.console->print_error("vantelorix-batch: chart " + line.id + " failed: " +
@@ -496,7 +598,7 @@ void Batch::write_chart_file(const ChartEntry& chart, const std::string& path) {
   common::GuardedOutput file(env_.fs, path, common::GuardedOutput::Content::kBinary);
   if (file.open() != common::GuardedOutput::OpenResult::kOpen)
     throw ErrorExit("cannot write the chart file " + path);
-  file.write(astrolog_chart_file(chart));
+  file.write(chart_file_text(chart));
   if (file.commit() != common::GuardedOutput::CommitResult::kDone) {
     std::string reason = file.failure().empty() ? "" : ": " + file.failure();
     throw ErrorExit("cannot write the chart file " + path + reason);
@@ -511,9 +613,12 @@ ManifestLine Batch::compute_chart(const ChartEntry& chart, CommandRunner* runner
   ManifestLine line;
   line.id = chart.id;
   line.name = chart.name;
+  line.group = group_of(chart);
   StringConsole console;
   try {
     Settings settings = template_;
+    settings.start = walk_of(chart).start;
+    settings.end = walk_of(chart).end;
     settings.input_data = chart_path(chart);
     settings.vantelorix_output = table_path(chart);
     settings.astrolog_output = listing;
@@ -528,7 +633,7 @@ ManifestLine Batch::compute_chart(const ChartEntry& chart, CommandRunner* runner
     table_env.console = &console;
     table_env.fs = fs;
     table_env.runner = runner;
-    table_env.days = days_;
+    table_env.days = days_of(chart);
     table_env.day_done = day_done;
     table_env.interrupt_message = false;
     write_chart_table(settings, table_env);
@@ -559,7 +664,7 @@ void Batch::write_manifest() {
   }
   std::string text;
   env_.fs->read_file(manifest_path(), &text);
-  std::string merged = merged_manifest(parse_manifest(text), list_keys_, fresh_);
+  std::string merged = merged_manifest(parse_manifest(text), list_keys_, fresh_, with_group());
   common::GuardedOutput file(env_.fs, manifest_path());
   if (file.open() != common::GuardedOutput::OpenResult::kOpen) {
     env_.console->print_error("vantelorix-batch: cannot write " + manifest_path() + "\n");
@@ -574,8 +679,9 @@ void Batch::write_manifest() {
 }
 
 // Every chart of the list whose table is recorded done and unchanged,
-// written as it is read: the temporary long table is there, and guarded,
-// from the first chart on.
+// written as it is read, a piece at a time: its checksum first (unless
+// this run has just checked or written it), then its lines, so that memory stays the same for any number and size of tables.
+// The temporary long table is there, and guarded, from the first chart on.
 bool Batch::write_long_table() {
   std::string text;
   env_.fs->read_file(manifest_path(), &text);
@@ -585,26 +691,44 @@ bool Batch::write_long_table() {
                             ? "\nvantelorix-batch: interrupted: the earlier long table " +
                                   opt_.merge + " is kept as it was\n"
                             : "\nvantelorix-batch: interrupted: no long table was written\n");
-  common::GuardedOutput file(env_.fs, opt_.merge);
-  bool open = file.open() == common::GuardedOutput::OpenResult::kOpen;
-  if (open) file.write(std::string(kLongTableHeader) + "\n");
+  LongTableFile file(env_.fs, opt_.merge);
+  bool open = file.open();
+  LongTableLayout layout{with_group(), list_.events};
+  if (open) file.write(long_table_header(layout) + "\n");
   size_t charts = 0, missing = 0;
+  bool readable = true;
+  std::string lines;
   for (const ChartEntry& chart : list_.charts) {
     if (!chart.error.empty()) continue;
-    std::string table, lines, error;
-    if (!record.done_and_unchanged(chart.id, read_table(chart), &table)) {
+    // A table this run checked or wrote moments ago is not read twice.
+    const ManifestLine* done = record.done_line(chart.id);
+    auto checked = done ? checked_.find(chart.id) : checked_.end();
+    bool unchanged = checked != checked_.end() && checked->second == done->sha256;
+    if (!unchanged && !done_and_unchanged(record, chart)) {
       ++missing;
       continue;
     }
-    if (!append_long_lines(table, chart.id, &lines, &error)) {
-      env_.console->print_error("vantelorix-batch: " + table_path(chart) + ": " + error + "\n");
-      ++missing;
-      continue;
-    }
+    int64_t event_day = chart.event ? common::day_number(date_of(*chart.event)) : 0;
+    LongTableLines converter(layout, chart.id, group_of(chart), event_day);
+    bool converted = env_.fs->read_pieces(table_path(chart), [&](std::string_view piece) {
+      lines.clear();
+      bool ok = converter.feed(piece, &lines);
+      if (open) file.write(lines);
+      return ok;
+    });
+    lines.clear();
+    converted = converted && converter.finish(&lines);
     if (open) file.write(lines);
+    if (!converted) {
+      // Its lines so far are written: the long table cannot be finished.
+      std::string reason = converter.error().empty() ? "cannot be read" : converter.error();
+      env_.console->print_error("vantelorix-batch: " + table_path(chart) + ": " + reason + "\n");
+      readable = false;
+      break;
+    }
     ++charts;
   }
-  bool committed = open && file.commit() == common::GuardedOutput::CommitResult::kDone;
+  bool committed = open && readable && file.commit();
   common::set_interrupt_message("");
   if (committed) {
     print("Long table: " + opt_.merge + ", " + std::to_string(charts) + " charts\n");

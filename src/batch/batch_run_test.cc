@@ -6,6 +6,7 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -483,6 +484,58 @@ TEST(BatchRunTest, AListThatCannotBeReadStopsBeforeAnyWork) {
     EXPECT_EQ(batch.folders.folders.count("out"), 0u) << c.list;
     EXPECT_TRUE(batch.command_lines.empty()) << c.list;
   }
+}
+
+
+TEST(BatchRunTest, AnEventStudyWithControlsInShardsIsOneRun) {
+  FakeBatch batch;
+  batch.files.files["events.csv"] =
+      "id;name;date;time;zone;dst;longitude;latitude;event\n"
+      "a;A;1980-01-02;10:00;+01:00;0;10;50;2001-03-01\n"
+      "b;B;1981-02-03;11:00;-05:00;1;-74;40;2004-02-29 12:00\n"
+      "a-2;A;1980-01-02;10:00;+01:00;0;10;50;2002-01-01\n"
+      "c;C;1982-03-04;12:00;+05:30;0;77;28;2003-12-31\n";
+  const std::vector<std::string> study = {"--around", "2", "--controls", "2", "--seed", "7"};
+  auto args = [&](const std::string& outdir, std::vector<std::string> more) {
+    std::vector<std::string> all = {"events.csv", "t.vxc", outdir};
+    all.insert(all.end(), study.begin(), study.end());
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  };
+  batch.run(args("out", {"--merge", "long.csv"}));
+  ASSERT_EQ(batch.exit_code, 0) << batch.console.errors();
+  // Each event day is sampled, with two days either side.
+  std::string engine_runs;
+  for (const std::string& line : batch.command_lines) engine_runs += line + "\n";
+  for (const char* day : {"-T 3 1 2001", "-T 2 27 2001", "-T 3 3 2001", "-T 2 29 2004",
+                          "-T 3 2 2004", "-T 1 2 2004"}) {
+    EXPECT_NE(engine_runs.find(day), std::string::npos) << day;
+  }
+  EXPECT_EQ(batch.command_lines.size(), 12u * 5u);
+  batch.run(args("shards", {"--shard", "2/2"}));
+  EXPECT_EQ(batch.exit_code, 0);
+  batch.run(args("shards", {"--shard", "1/2"}));
+  EXPECT_EQ(batch.exit_code, 0);
+  batch.run(args("shards", {"--merge", "shards-long.csv.gz"}));
+  EXPECT_EQ(batch.exit_code, 0);
+  EXPECT_TRUE(batch.command_lines.empty()) << "the merge computed charts";
+  size_t tables = 0;
+  for (const auto& [path, text] : batch.files.files) {
+    if (path.rfind("out/", 0) != 0 || path == out("manifest.csv")) continue;
+    EXPECT_EQ(batch.file("shards/" + path.substr(4)), text) << path;
+    tables += path.find(".csv") != std::string::npos ? 1 : 0;
+  }
+  EXPECT_EQ(tables, 12u);
+  const std::string long_table = batch.file("long.csv");
+  EXPECT_EQ(long_table.substr(0, long_table.find('\n')), "chart;group;date;offset;transit;power");
+  EXPECT_NE(long_table.find("a;subject;2001-02-27;-2;tSun Con nSun;7.50\n"), std::string::npos);
+  EXPECT_NE(long_table.find("a;subject;2001-03-03;2;tSun Con nSun;7.50\n"), std::string::npos);
+  EXPECT_EQ(long_table.find("a~a-2"), std::string::npos) << "a line of the same person";
+  EXPECT_EQ(batch.file("shards-long.csv.gz").substr(0, 2), "\x1f\x8b") << "no gzip long table";
+  auto stable = [](std::string manifest) {
+    return std::regex_replace(manifest, std::regex(";[0-9]+\\.[0-9]{3};"), ";;");
+  };
+  EXPECT_EQ(stable(batch.file(out("manifest.csv"))), stable(batch.file("shards/manifest.csv")));
 }
 
 }  // namespace

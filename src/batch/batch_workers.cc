@@ -24,8 +24,12 @@ struct Shared {
   std::atomic<uint64_t> units_done{0};
 };
 
-void work_on(unsigned worker, size_t charts, const ChartWork& work, uint32_t units_per_chart,
-             Shared* shared) {
+uint32_t units_of(const WorkerProgress& progress, size_t chart) {
+  return progress.units_of_chart ? progress.units_of_chart(chart) : progress.units_per_chart;
+}
+
+void work_on(unsigned worker, size_t charts, const ChartWork& work,
+             const WorkerProgress& progress, Shared* shared) {
   if (work.begin) work.begin(worker);
   for (;;) {
     size_t chart = shared->next_chart++;
@@ -36,6 +40,7 @@ void work_on(unsigned worker, size_t charts, const ChartWork& work, uint32_t uni
       ++shared->units_done;
     };
     ManifestLine line = work.compute(worker, chart, day_done);
+    uint32_t units_per_chart = units_of(progress, chart);
     // A failed chart's units count as done for the bar.
     if (units < units_per_chart) shared->units_done += units_per_chart - units;
     {
@@ -58,12 +63,13 @@ void run_chart_workers(unsigned workers, size_t charts, const ChartWork& work,
     // Interrupts are for this thread: the workers start with them held.
     common::InterruptsHeld held;
     for (unsigned worker = 1; worker <= workers; ++worker) {
-      threads.emplace_back(work_on, worker, charts, std::cref(work), progress.units_per_chart,
+      threads.emplace_back(work_on, worker, charts, std::cref(work), std::cref(progress),
                            &shared);
     }
   }
   Console& console = *progress.console;
-  uint64_t total = static_cast<uint64_t>(charts) * progress.units_per_chart;
+  uint64_t total = 0;
+  for (size_t chart = 0; chart < charts; ++chart) total += units_of(progress, chart);
   ProgressBar bar(static_cast<uint32_t>(std::min<uint64_t>(total, UINT32_MAX)));
   uint64_t shown = 0;
   double last_checkpoint = progress.clock();

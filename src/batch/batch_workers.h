@@ -32,6 +32,8 @@ struct WorkerProgress {
   Console* console = nullptr;
   /// Units of the bar per chart.
   uint32_t units_per_chart = 0;
+  /// When given, the units of each chart (by its number) instead.
+  std::function<uint32_t(size_t chart)> units_of_chart;
   /// Seconds on a steady clock.
   std::function<double()> clock;
   /// On the collecting thread, each chart's result as it comes.

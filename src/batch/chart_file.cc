@@ -9,6 +9,9 @@ namespace vantelorix {
 
 namespace {
 
+// The comment that records a table's own range; it is compared as data.
+constexpr std::string_view kDatesComment = "; dates ";
+
 const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
@@ -27,6 +30,10 @@ std::vector<std::string_view> chart_lines(std::string_view text) {
   common::TextLines reader(text);
   for (common::TextLine line; reader.next(&line);) {
     std::string_view words = line.text;
+    if (words.substr(0, kDatesComment.size()) == kDatesComment) {
+      lines.push_back(words);
+      continue;
+    }
     bool quoted = false;
     for (size_t i = 0; i < words.size(); ++i) {
       if (words[i] == '"') quoted = !quoted;
@@ -75,7 +82,7 @@ std::string astrolog_zone(double zone_east) {
   return text;
 }
 
-std::string astrolog_chart_file(const ChartEntry& chart) {
+std::string astrolog_chart_file(const ChartEntry& chart, std::string_view dates) {
   const BirthData& b = chart.birth;
   char time[16];
   if (b.second == 0) {
@@ -93,6 +100,7 @@ std::string astrolog_chart_file(const ChartEntry& chart) {
           astrolog_zone(b.zone_east) + " " + astrolog_degrees(b.longitude, 'E', 'W') + " " +
           astrolog_degrees(b.latitude, 'N', 'S') + "\n";
   text += "/zi \"" + without_quotes(chart.name) + "\" \"" + without_quotes(chart.place) + "\"\n";
+  if (!dates.empty()) text += std::string(kDatesComment) + std::string(dates) + "\n";
   return text;
 }
 

@@ -14,12 +14,15 @@
 
 namespace vantelorix {
 
-/// The chart file's text, lines ending in LF.
-std::string astrolog_chart_file(const ChartEntry& chart);
+/// The chart file's text, lines ending in LF. A chart whose table has a
+/// range of its own (`dates`, such as "2027-01-01 to 2027-03-02") records
+/// it in a comment that same_chart_data compares, so that a chart whose
+/// range changed is computed again.
+std::string astrolog_chart_file(const ChartEntry& chart, std::string_view dates = "");
 
 /// Whether two chart files hold the same chart: the same lines once
 /// Astrolog's comments (from a ';' outside quotes) and blank lines are left
-/// out, so that the list's name and line, which the comment records, do
+/// out, but for the comment of the table's own range, so that the list's name and line, which the comment records, do
 /// not matter.
 bool same_chart_data(std::string_view a, std::string_view b);
 

@@ -60,8 +60,26 @@ TEST(ChartFileTest, TheSameChartWhateverTheListSaysInComments) {
       {"@0102\n/qb Mar 14 1988 7:45 ST -1:00 16E22 48N12\n/zi \"Mira; Other\" \"Wien\"\n",
        false},
       {"", false},
+      // A table's own range is part of what makes it.
+      {"@0102\n/qb Mar 14 1988 7:45 ST -1:00 16E22 48N12\n/zi \"Mira; Example\" \"Wien\"\n"
+       "; dates 2027-01-01 to 2027-03-02\n",
+       false},
   };
   for (const Case& c : cases) EXPECT_EQ(same_chart_data(chart, c.other), c.same) << c.other;
+}
+
+TEST(ChartFileTest, AnOwnRangeIsRecordedAndCompared) {
+  ChartEntry chart;
+  chart.id = "a";
+  chart.birth = BirthData{1988, 3, 14, 7, 45, 0, 1, false, 16 + 22 / 60.0, 48.2};
+  chart.source = "list.csv";
+  std::string plain = astrolog_chart_file(chart);
+  std::string ranged = astrolog_chart_file(chart, "2027-01-01 to 2027-03-02");
+  EXPECT_EQ(ranged, plain + "; dates 2027-01-01 to 2027-03-02\n");
+  EXPECT_FALSE(same_chart_data(plain, ranged));
+  EXPECT_FALSE(same_chart_data(ranged, astrolog_chart_file(chart, "2027-01-01 to 2027-03-03")));
+  chart.line = 9;
+  EXPECT_TRUE(same_chart_data(ranged, astrolog_chart_file(chart, "2027-01-01 to 2027-03-02")));
 }
 
 }  // namespace

@@ -158,6 +158,53 @@ std::string check_date(std::string_view text, BirthData* birth) {
   return "date " + quoted(text) + " is neither yyyy-mm-dd nor d.m.yyyy";
 }
 
+// A day of the list's own columns, or the reason it is none.
+std::string check_list_day(const char* column, std::string_view text, ListDay* day) {
+  BirthData birth;
+  std::string fault = check_date(text, &birth);
+  if (!fault.empty()) return column + fault.substr(4);
+  *day = ListDay{birth.year, birth.month, birth.day};
+  return "";
+}
+
+bool later_day(const ListDay& a, const ListDay& b) {
+  if (a.year != b.year) return a.year > b.year;
+  if (a.month != b.month) return a.month > b.month;
+  return a.day > b.day;
+}
+
+std::string check_range(std::string_view start, std::string_view end, ChartEntry* chart) {
+  if (start.empty() && end.empty()) return "";
+  if (start.empty()) return "date_start is missing beside date_end " + quoted(end);
+  if (end.empty()) return "date_end is missing beside date_start " + quoted(start);
+  ListDay first, last;
+  if (std::string fault = check_list_day("date_start", start, &first); !fault.empty())
+    return fault;
+  if (std::string fault = check_list_day("date_end", end, &last); !fault.empty()) return fault;
+  if (!later_day(last, first))
+    return "date_end " + quoted(end) + " is not after date_start " + quoted(start);
+  chart->range_start = first;
+  chart->range_end = last;
+  return "";
+}
+
+std::string check_event(std::string_view text, ChartEntry* chart) {
+  if (text.empty()) return "the event is missing";
+  std::string time;
+  std::optional<ListDay> day = parse_event(text, &time);
+  if (!day) {
+    std::string_view date = text.substr(0, text.find(' '));
+    BirthData shape;
+    std::string fault = check_date(date, &shape);
+    if (!fault.empty() && fault.find("does not exist") != std::string::npos)
+      return "event " + quoted(text) + " does not exist";
+    return "event " + quoted(text) + " is neither yyyy-mm-dd nor yyyy-mm-dd hh:mm";
+  }
+  chart->event = day;
+  chart->event_time = time;
+  return "";
+}
+
 std::string check_zone(std::string_view text, BirthData* birth, DecimalMark mark) {
   std::optional<double> zone = parse_zone_east(with_decimal_point(text, mark));
   if (!zone) return "zone " + quoted(text) + " is not an offset from UT such as +01:00";
@@ -184,7 +231,12 @@ std::string read_csv_values(const std::vector<std::string>& fields,
   const std::string& dst = field("dst");
   if (dst != "0" && dst != "1") return "daylight saving " + quoted(dst) + " is neither 0 nor 1";
   birth.daylight_saving = dst == "1";
-  return check_coordinates(field("longitude"), field("latitude"), &birth, mark);
+  if (std::string fault = check_coordinates(field("longitude"), field("latitude"), &birth, mark);
+      !fault.empty())
+    return fault;
+  if (columns.count("event")) return check_event(field("event"), chart);
+  if (columns.count("date_start")) return check_range(field("date_start"), field("date_end"), chart);
+  return "";
 }
 
 // --- AAF --------------------------------------------------------------------
@@ -354,6 +406,25 @@ bool parse_birth_date(std::string_view text, BirthData* birth) {
   return true;
 }
 
+std::optional<ListDay> parse_list_day(std::string_view text) {
+  BirthData birth;
+  if (!parse_birth_date(text, &birth)) return std::nullopt;
+  return ListDay{birth.year, birth.month, birth.day};
+}
+
+std::optional<ListDay> parse_event(std::string_view text, std::string* time) {
+  size_t blank = text.find(' ');
+  std::optional<ListDay> day = parse_list_day(text.substr(0, blank));
+  if (!day) return std::nullopt;
+  time->clear();
+  if (blank == std::string_view::npos) return day;
+  std::string_view clock = text.substr(blank + 1);
+  BirthData moment;
+  if (clock.size() != 5 || !parse_clock_time(clock, &moment)) return std::nullopt;
+  *time = std::string(clock);
+  return day;
+}
+
 bool parse_clock_time(std::string_view text, BirthData* birth) {
   std::vector<std::string_view> parts = split_view(text, ':');
   if (parts.size() < 2 || parts.size() > 3) return false;
@@ -420,6 +491,15 @@ ChartList read_csv_chart_list(std::string_view text, const std::string& file) {
                          ": the first line must be the header "
                          "id;name;date;time;zone;dst;longitude;latitude");
   }
+  if (columns->count("date_start") != columns->count("date_end")) {
+    throw BatchError(file + ": the columns date_start and date_end go together");
+  }
+  if (columns->count("event") && columns->count("date_start")) {
+    throw BatchError(file +
+                         ": a list gives either events (event) or ranges (date_start and "
+                         "date_end), not both");
+  }
+  list.events = columns->count("event") > 0;
   char separator = csv_separator(lines[header_at]);
   size_t width = split_fields(lines[header_at], separator).size();
   DecimalMark mark = separator == ';' ? DecimalMark::kPointOrComma : DecimalMark::kPoint;

@@ -41,6 +41,13 @@ struct BirthData {
   double latitude = 0;
 };
 
+/// A day the list gives: date_start, date_end, an event's day.
+struct ListDay {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+};
+
 struct ChartEntry {
   std::string id;
   std::string name;
@@ -53,6 +60,16 @@ struct ChartEntry {
   int line = 0;
   /// Why the chart could not be read; empty for a good chart.
   std::string error;
+  /// The chart's own range (date_start and date_end of a CSV list), read
+  /// as the template's date_start= and date_end=; both or neither.
+  std::optional<ListDay> range_start;
+  std::optional<ListDay> range_end;
+  /// The event of an event study (the event column), a day in the chart's
+  /// zone; `event_time` the clock time "hh:mm" given with it, else empty.
+  std::optional<ListDay> event;
+  std::string event_time;
+  /// A control: one subject's data re-paired with another's.
+  bool control = false;
 };
 
 enum class ChartListForm { kCsv, kAaf, kFolder };
@@ -64,6 +81,8 @@ struct ChartList {
   /// For each file read as Windows-1252, the warning that says so (see
   /// common::encoding_warning); its names are UTF-8 from then on.
   std::vector<std::string> encoding_warnings;
+  /// The CSV list has an event column: every chart has its event.
+  bool events = false;
 };
 
 /// "letters, digits, - and _", at least one.
@@ -79,6 +98,11 @@ bool is_calendar_date(int year, int month, int day);
 
 /// "yyyy-mm-dd" or "d.m.yyyy".
 bool parse_birth_date(std::string_view text, BirthData* birth);
+/// "yyyy-mm-dd" or "d.m.yyyy", a day of Astrolog's calendar.
+std::optional<ListDay> parse_list_day(std::string_view text);
+/// An event: "yyyy-mm-dd" or "yyyy-mm-dd hh:mm" (or the day as d.m.yyyy);
+/// `time` gets "hh:mm" or stays empty.
+std::optional<ListDay> parse_event(std::string_view text, std::string* time);
 /// "hh:mm" or "hh:mm:ss", a clock time of the day.
 bool parse_clock_time(std::string_view text, BirthData* birth);
 /// Hours east of UT: "+01:00", "-05:00", "+05:30", "1", "-3.5".
@@ -93,7 +117,9 @@ std::optional<double> parse_degrees(std::string_view text, char positive, char n
 std::optional<ChartListForm> recognise_chart_list(std::string_view text);
 
 /// A CSV chart list with the header `id;name;date;time;zone;dst;longitude;
-/// latitude` (any order, `;` or `,`). Throws BatchError without it.
+/// latitude` (any order, `;` or `,`), and optionally either `date_start`
+/// and `date_end` or `event`. Throws BatchError without it, or with
+/// date_start without date_end, or a range beside events.
 ChartList read_csv_chart_list(std::string_view text, const std::string& file);
 
 /// AAF records; a chart's identifier is its record number in the file,

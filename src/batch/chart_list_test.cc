@@ -9,6 +9,9 @@ namespace {
 
 constexpr char kHeader[] = "id;name;date;time;zone;dst;longitude;latitude\n";
 
+// The header's eight columns without the line end, for more after them.
+std::string columns() { return std::string(kHeader, sizeof kHeader - 2); }
+
 TEST(ChartListTest, ReadsCsvInAnyColumnOrderWithEitherSeparator) {
   ChartList semicolons = read_csv_chart_list(
       std::string(kHeader) + "mira;\"Mira Example\";1988-03-14;07:45;+01:00;0;16E22;48N12\n",
@@ -118,6 +121,67 @@ TEST(ChartListTest, KnowsTheDeviceNamesOfWindows) {
                            "xcon"}) {
     EXPECT_FALSE(is_reserved_device_name(name)) << name;
   }
+
+TEST(ChartListTest, ExplainsBadRangesAndEventsWithTheLineNumber) {
+  struct Case {
+    const char* header;  // after the eight columns
+    const char* values;  // after the eight values
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"date_start;date_end", "2027-01-01;", "date_end is missing beside date_start '2027-01-01'"},
+      {"date_start;date_end", ";2027-01-01", "date_start is missing beside date_end '2027-01-01'"},
+      {"date_start;date_end", "2027-1-1x;2027-02-01",
+       "date_start '2027-1-1x' is neither yyyy-mm-dd nor d.m.yyyy"},
+      {"date_start;date_end", "2027-01-01;2027-02-30", "date_end '2027-02-30' does not exist"},
+      {"date_start;date_end", "2027-02-01;2027-02-01",
+       "date_end '2027-02-01' is not after date_start '2027-02-01'"},
+      {"date_start;date_end", "2027-02-01;2027-01-31",
+       "date_end '2027-01-31' is not after date_start '2027-02-01'"},
+      {"event", "", "the event is missing"},
+      {"event", "2027-02-29", "event '2027-02-29' does not exist"},
+      {"event", "2027-02-03 25:00",
+       "event '2027-02-03 25:00' is neither yyyy-mm-dd nor yyyy-mm-dd hh:mm"},
+      {"event", "2027-02-03T10:00",
+       "event '2027-02-03T10:00' is neither yyyy-mm-dd nor yyyy-mm-dd hh:mm"},
+      {"event", "2027-02-03 9:00",
+       "event '2027-02-03 9:00' is neither yyyy-mm-dd nor yyyy-mm-dd hh:mm"},
+      {"event", "soon", "event 'soon' is neither yyyy-mm-dd nor yyyy-mm-dd hh:mm"},
+  };
+  for (const Case& c : cases) {
+    std::string text = columns() + ";" + c.header + "\n" +
+                       "a;A;2001-02-03;12:00;+01:00;0;10;50;" + c.values + "\n";
+    ChartList list = read_csv_chart_list(text, "list.csv");
+    ASSERT_EQ(list.charts.size(), 1u) << c.values;
+    EXPECT_EQ(list.charts[0].error, c.reason) << c.header << ": " << c.values;
+    EXPECT_EQ(list.charts[0].line, 2) << c.values;
+  }
+}
+
+TEST(ChartListTest, ReadsRangesAndEvents) {
+  ChartList ranges = read_csv_chart_list(
+      columns() +
+          ";date_end;date_start\n"
+          "a;A;2001-02-03;12:00;+01:00;0;10;50;1.3.2027;2027-01-15\n"
+          "b;B;2001-02-03;12:00;+01:00;0;10;50;;\n",
+      "list.csv");
+  ASSERT_EQ(ranges.charts.size(), 2u);
+  EXPECT_EQ(ranges.charts[0].error, "");
+  ASSERT_TRUE(ranges.charts[0].range_start && ranges.charts[0].range_end);
+  EXPECT_EQ(ranges.charts[0].range_start->day, 15);
+  EXPECT_EQ(ranges.charts[0].range_end->month, 3);
+  EXPECT_FALSE(ranges.charts[1].range_start);
+  EXPECT_EQ(ranges.charts[1].error, "");
+  EXPECT_FALSE(ranges.events);
+  ChartList events = read_csv_chart_list(
+      columns() + ";event\na;A;2001-02-03;12:00;+01:00;0;10;50;2027-01-15 23:59\n", "list.csv");
+  EXPECT_TRUE(events.events);
+  ASSERT_TRUE(events.charts[0].event);
+  EXPECT_EQ(events.charts[0].event->year, 2027);
+  EXPECT_EQ(events.charts[0].event_time, "23:59");
+  EXPECT_THROW(read_csv_chart_list(columns() + ";date_start\n", "x.csv"), BatchError);
+  EXPECT_THROW(read_csv_chart_list(columns() + ";event;date_start;date_end\n", "x.csv"),
+               BatchError);
 }
 
 TEST(ChartListTest, CsvWithoutTheHeaderIsRefused) {

@@ -11,10 +11,11 @@
 
 namespace vantelorix {
 
-std::string format_manifest_line(const ManifestLine& line) {
+std::string format_manifest_line(const ManifestLine& line, bool with_group) {
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.3f", line.seconds);
-  return line.id + ";" + quote_field(line.name) + ";" + line.status + ";" +
+  std::string group = with_group ? line.group + ";" : "";
+  return line.id + ";" + quote_field(line.name) + ";" + group + line.status + ";" +
          std::to_string(line.rows) + ";" + std::to_string(line.columns) + ";" + line.sha256 +
          ";" + seconds + ";" + quote_field(line.message);
 }
@@ -24,10 +25,14 @@ std::vector<ManifestLine> parse_manifest(std::string_view text) {
   common::TextLines text_lines(text);
   for (common::TextLine next; text_lines.next(&next);) {
     std::string_view raw = next.text;
-    if (raw == kManifestHeader || trim(raw).empty()) continue;
+    if (raw == kManifestHeader || raw == kManifestHeaderWithGroup || trim(raw).empty()) continue;
     std::vector<std::string> fields = split_fields(raw, ';');
-    if (fields.size() != 8) continue;
     ManifestLine line;
+    if (fields.size() == 9) {
+      line.group = fields[2];
+      fields.erase(fields.begin() + 2);
+    }
+    if (fields.size() != 8) continue;
     line.id = fields[0];
     line.name = fields[1];
     line.status = fields[2];
@@ -46,6 +51,12 @@ ManifestRecord::ManifestRecord(std::string_view text) {
   for (ManifestLine& line : parse_manifest(text)) lines_[line.key()] = line;
 }
 
+const ManifestLine* ManifestRecord::done_line(const std::string& id) const {
+  auto found = lines_.find(id);
+  if (found == lines_.end() || found->second.status != kStatusDone) return nullptr;
+  return &found->second;
+}
+
 bool ManifestRecord::done_and_unchanged(
     const std::string& id, const std::function<bool(std::string* table)>& read_table,
     std::string* table) const {
@@ -58,20 +69,20 @@ bool ManifestRecord::done_and_unchanged(
 
 std::string merged_manifest(const std::vector<ManifestLine>& earlier,
                             const std::vector<std::string>& list_keys,
-                            const std::vector<ManifestLine>& fresh) {
+                            const std::vector<ManifestLine>& fresh, bool with_group) {
   std::map<std::string, const ManifestLine*> by_key;
   for (const ManifestLine& line : earlier) by_key[line.key()] = &line;
   for (const ManifestLine& line : fresh) by_key[line.key()] = &line;
-  std::string text = std::string(kManifestHeader) + "\n";
+  std::string text = std::string(with_group ? kManifestHeaderWithGroup : kManifestHeader) + "\n";
   std::set<std::string> written;
   for (const std::string& key : list_keys) {
     auto found = by_key.find(key);
     if (found == by_key.end() || !written.insert(key).second) continue;
-    text += format_manifest_line(*found->second) + "\n";
+    text += format_manifest_line(*found->second, with_group) + "\n";
   }
   for (const ManifestLine& line : earlier) {
     if (!written.insert(line.key()).second) continue;
-    text += format_manifest_line(line) + "\n";
+    text += format_manifest_line(line, with_group) + "\n";
   }
   return text;
 }

@@ -20,6 +20,11 @@ namespace vantelorix {
 
 inline constexpr std::string_view kManifestHeader =
     "identifier;name;status;rows;columns;sha256;seconds;message";
+/// With controls: whether a chart is a subject or a control.
+inline constexpr std::string_view kManifestHeaderWithGroup =
+    "identifier;name;group;status;rows;columns;sha256;seconds;message";
+inline constexpr std::string_view kGroupSubject = "subject";
+inline constexpr std::string_view kGroupControl = "control";
 inline constexpr std::string_view kStatusDone = "done";
 inline constexpr std::string_view kStatusFailed = "failed";
 
@@ -32,6 +37,8 @@ struct ManifestLine {
   std::string sha256;
   double seconds = 0;
   std::string message;
+  /// "subject" or "control"; written only in a manifest with the group.
+  std::string group;
 
   /// What names the chart in the manifest: the identifier, or for a line
   /// of the list without one the message that says where it is.
@@ -39,7 +46,7 @@ struct ManifestLine {
 };
 
 /// The line without its line end.
-std::string format_manifest_line(const ManifestLine& line);
+std::string format_manifest_line(const ManifestLine& line, bool with_group = false);
 
 /// The lines of a manifest; lines that are not manifest lines are dropped.
 std::vector<ManifestLine> parse_manifest(std::string_view text);
@@ -58,6 +65,8 @@ class ManifestRecord {
   bool done_and_unchanged(const std::string& id,
                           const std::function<bool(std::string* table)>& read_table,
                           std::string* table = nullptr) const;
+  /// The line of chart `id` when it is recorded done, else null.
+  const ManifestLine* done_line(const std::string& id) const;
   /// True when the manifest has a line for `id`, whatever its status.
   bool records(const std::string& id) const { return lines_.count(id) > 0; }
 
@@ -67,10 +76,11 @@ class ManifestRecord {
 
 /// The manifest after a run: for each key of the list in its order, the
 /// fresh line or else the earlier one; then the earlier lines of charts not
-/// in this list, as they were. Lines end in LF.
+/// in this list, as they were. Lines end in LF. `with_group` writes the
+/// group column.
 std::string merged_manifest(const std::vector<ManifestLine>& earlier,
                             const std::vector<std::string>& list_keys,
-                            const std::vector<ManifestLine>& fresh);
+                            const std::vector<ManifestLine>& fresh, bool with_group = false);
 
 }  // namespace vantelorix
 

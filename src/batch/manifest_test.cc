@@ -36,6 +36,28 @@ TEST(ManifestTest, LinesReadBackAsWritten) {
   EXPECT_EQ(lines[1].key(), failed.message);
 }
 
+TEST(ManifestTest, TheGroupColumnOnlyWithControls) {
+  ManifestLine subject = done("a", "ab12");
+  subject.group = std::string(kGroupSubject);
+  ManifestLine control = done("a~b", "cd34");
+  control.group = std::string(kGroupControl);
+  std::string text = merged_manifest({}, {"a", "a~b"}, {subject, control}, true);
+  EXPECT_EQ(text,
+            "identifier;name;group;status;rows;columns;sha256;seconds;message\n"
+            "a;\"Name; of a\";subject;done;365;12;ab12;0.250;\"\"\n"
+            "a~b;\"Name; of a~b\";control;done;365;12;cd34;0.250;\"\"\n");
+  std::vector<ManifestLine> lines = parse_manifest(text);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1].group, "control");
+  EXPECT_EQ(lines[1].status, "done");
+  EXPECT_EQ(lines[1].sha256, "cd34");
+  // Run again without controls: the same lines, without the column.
+  EXPECT_EQ(merged_manifest(lines, {"a", "a~b"}, {}),
+            "identifier;name;status;rows;columns;sha256;seconds;message\n"
+            "a;\"Name; of a\";done;365;12;ab12;0.250;\"\"\n"
+            "a~b;\"Name; of a~b\";done;365;12;cd34;0.250;\"\"\n");
+}
+
 TEST(ManifestTest, ShardsMergedInAnyOrderGiveTheListOrder) {
   std::vector<std::string> keys = {"a", "b", "c"};
   std::string first = merged_manifest({}, keys, {done("b", "2")});

@@ -2,8 +2,9 @@
 # vantelorix-batch end to end, with the engine built in: each form of chart
 # list against vantelorix run on each chart (identical tables), three shards
 # against one run, an interrupted batch (Ctrl-C, a termination request,
-# SIGKILL) resumed against an uninterrupted one, and the long table read
-# back. (Bad lines and identifiers used twice
+# SIGKILL) resumed against an uninterrupted one, the long table read back,
+# and an event study with controls, in shards and gzip-compressed. (Bad
+# lines and identifiers used twice
 # are cases under tests/cases/.)
 # Usage: batch_test.sh BUILD_FOLDER SOURCE_FOLDER
 set -euo pipefail
@@ -273,8 +274,8 @@ assert got == expected, (len(got), len(expected))
 assert len(got) > 10
 PY
 
-# 8. Interrupted while writing the long table: the earlier long table (or
-# none) stays, and no temporary file. The last chart's table is a FIFO that
+# 8. Interrupted while writing the long table, plain or gzip: the earlier
+# long table (or none) stays, and no temporary file. The last chart's table is a FIFO that
 # no one writes, so the merge waits there with its temporary file open; the
 # shard run computes nothing and so never opens it before the merge.
 rm -rf out-merge && mkdir out-merge
@@ -282,29 +283,31 @@ cp "out csv"/*.csv out-merge/ && cp -r "out csv/charts" out-merge/
 { cat list.csv; echo "waits;Waits;2000-01-01;12:00;+01:00;0;10;50"; } > waits.csv
 mkfifo out-merge/waits.csv
 echo "waits;\"Waits\";done;1;1;0000;0.000;\"\"" >> out-merge/manifest.csv
+for long in long.csv long.csv.gz; do
 for signal in INT TERM; do
-  if [ "$signal" = TERM ]; then echo "earlier long table" > out-merge/long.csv; fi
-  before=$(cat out-merge/long.csv 2> /dev/null || echo none)
-  "$batch" waits.csv short.vxc out-merge --shard 2/2 --merge out-merge/long.csv > merge-cut.out 2>&1 &
+  if [ "$signal" = TERM ]; then echo "earlier long table" > out-merge/$long; fi
+  before=$(cat out-merge/$long 2> /dev/null || echo none)
+  "$batch" waits.csv short.vxc out-merge --shard 2/2 --merge out-merge/$long > merge-cut.out 2>&1 &
   pid=$!
   for _ in $(seq 1 400); do
-    compgen -G "out-merge/.long.csv.tmp-*" > /dev/null && break
+    compgen -G "out-merge/.$long.tmp-*" > /dev/null && break
     sleep 0.05
   done
-  compgen -G "out-merge/.long.csv.tmp-*" > /dev/null || fail "merge $signal: no temporary long table"
+  compgen -G "out-merge/.$long.tmp-*" > /dev/null || fail "merge $long $signal: no temporary long table"
   kill -"$signal" "$pid"
   code=0
   wait "$pid" || code=$?
   case "$signal:$code" in
     INT:130 | TERM:143) ;;
-    *) fail "merge $signal: exit code $code" ;;
+    *) fail "merge $long $signal: exit code $code" ;;
   esac
-  [ "$(find out-merge -name '*.tmp-*' | wc -l)" = 0 ] || fail "merge $signal: temporary file left"
-  after=$(cat out-merge/long.csv 2> /dev/null || echo none)
-  [ "$after" = "$before" ] || fail "merge $signal: the earlier long table was not kept"
+  [ "$(find out-merge -name '*.tmp-*' | wc -l)" = 0 ] || fail "merge $long $signal: temporary file left"
+  after=$(cat out-merge/$long 2> /dev/null || echo none)
+  [ "$after" = "$before" ] || fail "merge $long $signal: the earlier long table was not kept"
   if [ "$before" = none ]; then kept="no long table was written"; else
-    kept="the earlier long table out-merge/long.csv is kept as it was"; fi
-  grep -q "^vantelorix-batch: interrupted: $kept$" merge-cut.out || fail "merge $signal: no word on what was kept"
+    kept="the earlier long table out-merge/$long is kept as it was"; fi
+  grep -q "^vantelorix-batch: interrupted: $kept$" merge-cut.out || fail "merge $long $signal: no word on what was kept"
+done
 done
 
 # 9. Outputs the user protected (read-only, another user's) are not
@@ -378,6 +381,69 @@ else
   done
   [ -z "$(find protected -name '*.tmp-*')" ] || fail "protected: temporary files left"
 fi
+
+# 10. An event study with controls: each table is vantelorix's over the
+# chart's range (the event day sampled at an interval of 3), three shards
+# give the same tables and long table as one run, and the long table
+# compressed with gzip reads back as the plain one (Python's gzip, pandas
+# where installed).
+cat > events.csv <<'CSV'
+id;name;date;time;zone;dst;longitude;latitude;event
+mira;"Mira Example";1988-03-14;07:45;+01:00;0;16E22;48N12;2027-03-01
+mira_2;"Mira Example";1988-03-14;07:45;+01:00;0;16E22;48N12;2030-12-30 23:30
+joerg;"Jörg Müller";14.3.1970;23:05:30;+01:00;1;8.6821;50.1109;2027-02-28
+ny_1;New York;2001-09-30;12:00;-05:00;0;-74.006;40.7128;2028-02-29
+delhi;"दिल्ली";1990-06-01;05:30;+05:30;0;77E13;28N37;2026-01-01 06:00
+CSV
+sed 's/^time_interval=.*/time_interval= 3/' short.vxc > every3.vxc
+study=(events.csv every3.vxc)
+"$batch" "${study[@]}" out-study --around 10 --controls 2 --seed 26 --merge study.csv > study.out 2>&1 ||
+  fail "study: exit code"
+while IFS=';' read -r id _ group status _; do
+  [ "$status" = done ] || { fail "study: $id not done"; continue; }
+  range=$(sed -n 's/^; dates \(.*\) to \(.*\)$/\1 \2/p' "out-study/charts/$id.dat")
+  read -r from to <<< "$range"
+  IFS=- read -r y1 m1 d1 <<< "$from"
+  IFS=- read -r y2 m2 d2 <<< "$to"
+  sed -e "s/^date_start=.*/date_start= $((10#$d1)) $((10#$m1)) $y1/" \
+    -e "s/^date_end=.*/date_end= $((10#$d2)) $((10#$m2)) $y2/" every3.vxc > range.vxc
+  single_table range.vxc "out-study/charts/$id.dat" single.csv
+  cmp -s single.csv "out-study/$id.csv" || fail "study: $id ($group) differs from vantelorix's table"
+done < <(tail -n +2 out-study/manifest.csv)
+[ "$(grep -c ';control;' out-study/manifest.csv)" = 10 ] || fail "study: not 10 controls"
+for k in 2 1 3; do
+  "$batch" "${study[@]}" out-study-shards --around 10 --controls 2 --seed 26 --shard "$k/3" > "study-shard$k.out" 2>&1 ||
+    fail "study shard $k: exit code"
+done
+"$batch" "${study[@]}" out-study-shards --around 10 --controls 2 --seed 26 --merge study-shards.csv > study-merge.out 2>&1 ||
+  fail "study shards: merge"
+grep -q "to compute: 0" study-merge.out || fail "study shards: the merge computed charts"
+for table in out-study/*.csv; do
+  [ "$table" = out-study/manifest.csv ] && continue
+  cmp -s "$table" "out-study-shards/${table#out-study/}" || fail "study shards: $table"
+done
+diff <(stable_manifest out-study) <(stable_manifest out-study-shards) > /dev/null || fail "study shards: manifest"
+cmp -s study.csv study-shards.csv || fail "study shards: long table"
+"$batch" "${study[@]}" out-study --around 10 --controls 2 --seed 26 --merge study.csv.gz > study-gz.out 2>&1 ||
+  fail "study: gzip merge"
+python3 - study.csv study.csv.gz <<'PY' || fail "study: long table read back"
+import gzip, sys
+plain = open(sys.argv[1], "rb").read()
+packed = gzip.open(sys.argv[2]).read()
+assert packed == plain, "the gzip long table differs from the plain one"
+lines = plain.decode().splitlines()
+assert lines[0] == "chart;group;date;offset;transit;power", lines[0]
+offsets = {int(l.split(";")[3]) for l in lines[1:]}
+assert 0 in offsets and min(offsets) == -9 and max(offsets) == 9, sorted(offsets)
+assert all(o % 3 == 0 for o in offsets), sorted(offsets)
+try:
+    import pandas as pd
+except ImportError:
+    sys.exit(0)
+long = pd.read_csv(sys.argv[2], sep=";", parse_dates=["date"])
+assert len(long) == len(lines) - 1
+assert set(long["group"]) == {"subject", "control"}
+PY
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures failures"

@@ -51,6 +51,12 @@ sed -e "s#^astrolog_datfile=.*#astrolog_datfile= $source_dir/examples/demo-setti
 code=0
 "$batch" list.csv study.vxc single --jobs 2 > single.out 2>&1 || code=$?
 [ "$code" = 1 ] || { echo "FAIL: the single run's exit code is $code, not 1 (one bad line)"; exit 1; }
+# An event study with controls, run once here to compare with the array.
+sed 's/;latitude$/;latitude;event/; /^bad;/d; 2,$s/$/;2027-02-14/' list.csv > events.csv
+sed -i 's/^\(joerg;.*\);2027-02-14$/\1;2027-03-01 18:00/' events.csv
+events=(--around 7 --controls 2 --seed 26)
+"$batch" events.csv study.vxc events-single --jobs 2 "${events[@]}" > events-single.out 2>&1 ||
+  { echo "FAIL: the single event study failed"; cat events-single.out; exit 1; }
 stable_manifest() { sed -E 's/;[0-9]+\.[0-9]{3};"/;"/' "$1/manifest.csv"; }
 failures=0
 same_as_single() {
@@ -133,5 +139,22 @@ echo "Slurm tasks: $codes"
 echo "$codes" | grep -q "2 ExitCode=0:0" || { echo "FAIL: Slurm task exit codes: $codes"; failures=$((failures + 1)); }
 same_as_single "Slurm job array" by-slurm
 
+# The event study with controls as a job array: the same tables and manifest.
+job=$(sbatch --parsable --array=1-3 --chdir="$work" "$source_dir/examples/slurm/batch-array.sh" \
+  events.csv study.vxc events-slurm "${events[@]}")
+job=${job%%;*}
+for _ in $(seq 1 600); do
+  [ -z "$(squeue -h -j "$job" 2> /dev/null)" ] && break
+  sleep 0.5
+done
+codes=$(scontrol -o show job "$job" | grep -o 'ExitCode=[0-9]*:[0-9]*' | sort | uniq -c | tr -s ' ' | tr '\n' ' ')
+echo "$codes" | grep -q "3 ExitCode=0:0" || { echo "FAIL: event study task exit codes: $codes"; failures=$((failures + 1)); }
+diff -r -x manifest.csv events-single events-slurm > events.diff ||
+  { echo "FAIL: event study: tables differ"; cat events.diff; failures=$((failures + 1)); }
+diff <(stable_manifest events-single) <(stable_manifest events-slurm) > events-manifest.diff ||
+  { echo "FAIL: event study: manifest differs"; cat events-manifest.diff; failures=$((failures + 1)); }
+[ "$(grep -c ';control;' events-slurm/manifest.csv)" = 12 ] ||
+  { echo "FAIL: event study: not 12 controls"; failures=$((failures + 1)); }
+
 if [ "$failures" -gt 0 ]; then exit 1; fi
-echo "Slurm job array and GNU parallel: the same OUTDIR as one run"
+echo "Slurm job arrays (an event study with controls too) and GNU parallel: the same OUTDIR as one run"
