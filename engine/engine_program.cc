@@ -7,11 +7,10 @@
 #include "file_system.h"
 
 namespace transit_engine {
-namespace {
 
 // The listing is a scratch file that vantelorix reads at once and that the
 // next day replaces: plain writing, without the safe replace of the table.
-bool write_whole_file(const std::string& path, const std::string& text) {
+bool write_listing_file(const std::string& path, const std::string& text) {
   // Text mode: on Windows the listing's lines end with CR LF, as Astrolog's.
   std::FILE* file = std::fopen(path.c_str(), "w");
   if (!file) return false;
@@ -20,8 +19,6 @@ bool write_whole_file(const std::string& path, const std::string& text) {
   if (!ok) std::remove(path.c_str());
   return ok;
 }
-
-}  // namespace
 
 std::unique_ptr<EngineContext> program_context(const std::string& program_folder) {
   auto read_whole_file = [](const std::string& path) -> std::optional<std::string> {
@@ -37,7 +34,7 @@ std::unique_ptr<EngineContext> program_context(const std::string& program_folder
                                          std::move(startup_folders));
 }
 
-int deliver_result(const EngineResult& result, std::FILE* messages) {
+int deliver_result(const EngineResult& result, std::FILE* messages, const ListingWriter& write) {
   for (const std::string& warning : result.warnings)
     std::fprintf(messages, "transit-engine: %s\n", warning.c_str());
   if (!result.ephemeris_message.empty())
@@ -48,7 +45,7 @@ int deliver_result(const EngineResult& result, std::FILE* messages) {
   }
   if (result.output_path.empty()) {
     std::fwrite(result.listing.data(), 1, result.listing.size(), stdout);
-  } else if (!write_whole_file(result.output_path, result.listing)) {
+  } else if (!write(result.output_path, result.listing)) {
     std::fprintf(messages, "transit-engine: -os: cannot write file %s\n",
                  result.output_path.c_str());
     return 1;

@@ -9,6 +9,7 @@
 #define TRANSIT_ENGINE_ENGINE_PROGRAM_H_
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,11 +21,19 @@ namespace transit_engine {
 /// A context that reads the disk as a program in `program_folder` does.
 std::unique_ptr<EngineContext> program_context(const std::string& program_folder);
 
+/// Writes a listing to the file `path` as the program does; false when it
+/// cannot, with nothing left there.
+bool write_listing_file(const std::string& path, const std::string& text);
+
+/// Where a delivered listing goes: the file itself, or a caller's own keeping.
+using ListingWriter = std::function<bool(const std::string& path, const std::string& text)>;
+
 /// Writes the warnings and the refusal of `result` to `messages`, each as a
-/// line "transit-engine: ...", and its listing to its -os file (or standard
-/// output); returns the exit code. A listing that cannot be written is
-/// removed and gives exit code 1.
-int deliver_result(const EngineResult& result, std::FILE* messages);
+/// line "transit-engine: ...", and its listing to its -os file with `write`
+/// (or to standard output); returns the exit code. A listing that cannot be
+/// written is removed and gives exit code 1.
+int deliver_result(const EngineResult& result, std::FILE* messages,
+                   const ListingWriter& write = write_listing_file);
 
 }  // namespace transit_engine
 
