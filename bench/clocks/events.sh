@@ -5,7 +5,10 @@
 # Sun to Pluto, Ascendant and Midheaven against the same twelve natal points
 # in the five major aspects (720 combinations) over ten years (1.1.2027 to
 # 1.1.2037), demo chart and settings, against `:d 2880 -tpY 2027 10` for the
-# same points; the same for the directed points against `_p0 ... -tpY`.
+# same points; the same for the directed points against `_p0 ... -tpY`
+# (Astrolog 7.80's -tp searches secondary progressions whatever the kind of
+# progression: with _p0 its list is the same, byte for byte, so this is the
+# yardstick for both clocks).
 # Skipped when the real Astrolog 7.80 is not found (ASTROLOG=path, default
 # ../shared/astrolog-7.80/astrolog beside the repository).
 #   bench/clocks/events.sh [BUILD_DIR] [ROUNDS]   (default: build-bench, 3)
