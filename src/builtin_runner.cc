@@ -126,8 +126,9 @@ class TaskThread {
   std::thread thread_;
 };
 
-// The listings of a ChartEngine: read and removed in memory at the paths
-// the runs wrote them to; every other path goes to the disk.
+// The listings kept in memory (a ChartEngine's, and those of one run at a
+// time): read and removed in memory at the paths the runs wrote them to;
+// every other path goes to the disk.
 class ListingFileSystem : public common::FileSystem {
  public:
   explicit ListingFileSystem(common::FileSystem* fs) : fs_(*fs) {}
