@@ -4,6 +4,11 @@
 //     every transiting body Sun to Pluto (not the Moon) against the twelve
 //     natal points Sun to Pluto, Ascendant and Midheaven, in the five major
 //     aspects (540 combinations), from 1.1.2027 over N years;
+//   events_bench --progressed-years N SETTINGS CHART
+//   events_bench --directed-years N SETTINGS CHART
+//     every progressed (or directed) point Sun to Pluto, Ascendant and
+//     Midheaven against the same natal points in the same aspects (720
+//     combinations), from 1.1.2027 over N years;
 //   events_bench --table TABLE.csv SETTINGS CHART
 //     the columns of a table made by vantelorix, from 0:00 of its first
 //     date to 0:00 of the day after its last.
@@ -43,12 +48,24 @@ long peak_kib() {
   return -1;
 }
 
+constexpr const char* kNatalPoints[] = {"Sun", "Moo", "Mer", "Ven", "Mar", "Jup",
+                                        "Sat", "Ura", "Nep", "Plu", "Asc", "Mid"};
+
 std::vector<WantedTransit> every_combination() {
   std::vector<WantedTransit> wanted;
   for (const char* t : {"Sun", "Mer", "Ven", "Mar", "Jup", "Sat", "Ura", "Nep", "Plu"})
-    for (const char* n :
-         {"Sun", "Moo", "Mer", "Ven", "Mar", "Jup", "Sat", "Ura", "Nep", "Plu", "Asc", "Mid"})
+    for (const char* n : kNatalPoints)
       for (const char* a : {"Con", "Opp", "Squ", "Tri", "Sex"}) wanted.push_back({t, a, n});
+  return wanted;
+}
+
+// Every point a progression or direction moves, as the time map offers them.
+std::vector<WantedTransit> every_combination_of(common::Clock clock) {
+  std::vector<WantedTransit> wanted;
+  for (const char* t : kNatalPoints)
+    for (const char* n : kNatalPoints)
+      for (const char* a : {"Con", "Opp", "Squ", "Tri", "Sex"})
+        wanted.push_back({t, a, n, clock});
   return wanted;
 }
 
@@ -83,14 +100,17 @@ bool read_table(const std::string& path, std::vector<WantedTransit>* wanted, Eve
 
 int main(int argc, char** argv) {
   if (argc != 5) {
-    std::fprintf(stderr, "usage: events_bench --years N | --table TABLE.csv  SETTINGS CHART\n");
+    std::fprintf(stderr, "usage: events_bench --years N | --progressed-years N | --directed-years N |"
+                 " --table TABLE.csv  SETTINGS CHART\n");
     return 2;
   }
   std::string mode = argv[1];
   std::vector<WantedTransit> wanted;
   EventSpan span{};
-  if (mode == "--years") {
-    wanted = every_combination();
+  if (mode == "--years" || mode == "--progressed-years" || mode == "--directed-years") {
+    wanted = mode == "--years"              ? every_combination()
+             : mode == "--progressed-years" ? every_combination_of(common::kProgressedClock)
+                                            : every_combination_of(common::kDirectedClock);
     span = {1, 1, 2027, 1, 1, 2027 + std::stoi(argv[2])};
   } else if (mode != "--table" || !read_table(argv[2], &wanted, &span)) {
     std::fprintf(stderr, "events_bench: cannot read the table %s\n", argv[2]);

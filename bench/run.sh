@@ -4,8 +4,9 @@
 # engine runs at a time, peak memory for one and ten years, builtin against
 # transit-engine processes, the engine's library call per day, the engine's
 # start against a do-nothing program, the report and its workbook over
-# ten years, the event search against Astrolog's finest transit search, and
-# vantelorix-batch against separate runs.
+# ten years, the event search against Astrolog's finest transit search (and
+# that of the progressed and directed clocks against its progression search),
+# the clocks beside the transits, and vantelorix-batch against separate runs.
 #   bash bench/run.sh [ROUNDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -55,6 +56,10 @@ fi
 if [ -f bench/clocks/run.sh ]; then
   echo "== Ten years with every progressed and directed body against the transits alone, builtin"
   bash bench/clocks/run.sh build-bench "$rounds"
+fi
+if [ -f bench/clocks/events.sh ]; then
+  echo "== The progressed and directed events over ten years against Astrolog 7.80's -tpY"
+  bash bench/clocks/events.sh build-bench "$rounds"
 fi
 if [ -f bench/batch/run.sh ]; then
   echo "== vantelorix-batch over 1,000 charts against 1,000 vantelorix runs (peak memory)"

@@ -109,13 +109,14 @@ const Ephemeris& EngineContext::ephemeris() {
 
 const ChartPositions& EngineContext::natal_positions(const ChartRequest& request,
                                                      std::string* missing) {
-  if (!natal_request_ || !(*natal_request_ == request)) {
-    // Forgotten first, so that a failure leaves nothing half placed behind.
-    natal_request_.reset();
-    natal_ = place_chart(ephemeris(), request);
-    natal_request_ = request;
+  for (const PlacedNatal& natal : natals_) {
+    if (natal.request == request) return delivered(natal.placed, missing);
   }
-  return delivered(natal_, missing);
+  // Placed before it is kept, so that a failure leaves nothing half placed.
+  PlacedChart placed = place_chart(ephemeris(), request);
+  if (natals_.size() == kKeptNatals) natals_.pop_front();
+  natals_.push_back(PlacedNatal{request, std::move(placed)});
+  return delivered(natals_.back().placed, missing);
 }
 
 bool operator==(const ChartRequest& a, const ChartRequest& b) {

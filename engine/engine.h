@@ -7,6 +7,7 @@
 #define TRANSIT_ENGINE_ENGINE_H_
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,7 +57,8 @@ class EngineContext {
   const std::vector<std::string>& startup_folders() const { return startup_folders_; }
   /// Opened on first use and kept open.
   const Ephemeris& ephemeris();
-  /// The positions of a natal chart; placed again only for another request.
+  /// The positions of a natal chart; placed again only for a request other
+  /// than the last few (a day's clocks each ask for it with other objects).
   /// An object the ephemeris cannot place throws EngineError, or, given
   /// `missing`, stays at 0 degrees with the message in an empty `*missing`.
   const ChartPositions& natal_positions(const ChartRequest& request,
@@ -73,8 +75,12 @@ class EngineContext {
   SwitchFileCache files_;
   std::vector<std::string> startup_folders_;
   std::unique_ptr<Ephemeris> ephemeris_;
-  std::optional<ChartRequest> natal_request_;
-  PlacedChart natal_;
+  struct PlacedNatal {
+    ChartRequest request;
+    PlacedChart placed;
+  };
+  static constexpr size_t kKeptNatals = 4;
+  std::deque<PlacedNatal> natals_;  // the latest last
   PlacedChart transit_;
   std::unique_ptr<MomentCache> moments_;
 };

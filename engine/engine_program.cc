@@ -7,11 +7,10 @@
 #include "file_system.h"
 
 namespace transit_engine {
-namespace {
 
 // The listing is a scratch file that vantelorix reads at once and that the
 // next day replaces: plain writing, without the safe replace of the table.
-bool write_whole_file(const std::string& path, const std::string& text) {
+bool write_listing_file(const std::string& path, const std::string& text) {
   // Text mode: on Windows the listing's lines end with CR LF, as Astrolog's.
   std::FILE* file = std::fopen(path.c_str(), "w");
   if (!file) return false;
@@ -20,8 +19,6 @@ bool write_whole_file(const std::string& path, const std::string& text) {
   if (!ok) std::remove(path.c_str());
   return ok;
 }
-
-}  // namespace
 
 std::unique_ptr<EngineContext> program_context(const std::string& program_folder) {
   auto read_whole_file = [](const std::string& path) -> std::optional<std::string> {
@@ -46,13 +43,13 @@ std::string result_messages(const EngineResult& result) {
   return messages;
 }
 
-int deliver_result(const EngineResult& result, std::FILE* messages) {
+int deliver_result(const EngineResult& result, std::FILE* messages, const ListingWriter& write) {
   std::string text = result_messages(result);
   std::fwrite(text.data(), 1, text.size(), messages);
   if (result.exit_code != 0) return result.exit_code;
   if (result.output_path.empty()) {
     std::fwrite(result.listing.data(), 1, result.listing.size(), stdout);
-  } else if (!write_whole_file(result.output_path, result.listing)) {
+  } else if (!write(result.output_path, result.listing)) {
     std::fprintf(messages, "transit-engine: -os: cannot write file %s\n",
                  result.output_path.c_str());
     return 1;

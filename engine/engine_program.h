@@ -9,6 +9,7 @@
 #define TRANSIT_ENGINE_ENGINE_PROGRAM_H_
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,10 +26,18 @@ std::unique_ptr<EngineContext> program_context(const std::string& program_folder
 /// refusal as "transit-engine: ...". Empty when there is nothing to say.
 std::string result_messages(const EngineResult& result);
 
-/// Writes result_messages() to `messages`, and the listing to its -os file (or standard
-/// output); returns the exit code. A listing that cannot be written is
-/// removed and gives exit code 1.
-int deliver_result(const EngineResult& result, std::FILE* messages);
+/// Writes a listing to the file `path` as the program does; false when it
+/// cannot, with nothing left there.
+bool write_listing_file(const std::string& path, const std::string& text);
+
+/// Where a delivered listing goes: the file itself, or a caller's own keeping.
+using ListingWriter = std::function<bool(const std::string& path, const std::string& text)>;
+
+/// Writes result_messages() to `messages`, and the listing to its -os file
+/// with `write` (or to standard output); returns the exit code. A listing
+/// that cannot be written is removed and gives exit code 1.
+int deliver_result(const EngineResult& result, std::FILE* messages,
+                   const ListingWriter& write = write_listing_file);
 
 }  // namespace transit_engine
 

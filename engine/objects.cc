@@ -15,6 +15,18 @@ const char* const kNames[object::kLastCusp + 1] = {
     "Nadir",      "5th Cusp",  "6th Cusp",  "Descendant", "8th Cusp",
     "9th Cusp",   "Midheaven", "11th Cusp", "12th Cusp"};
 
+// Whether `name`, in lower case, begins with `word` (in lower case already):
+// the lists of every run name objects, so no copy of each name is made.
+bool starts_with_lower(const char* name, const std::string& word) {
+  for (char w : word) {
+    if (*name == '\0' ||
+        static_cast<char>(std::tolower(static_cast<unsigned char>(*name))) != w)
+      return false;
+    ++name;
+  }
+  return true;
+}
+
 std::string lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
@@ -47,8 +59,7 @@ std::optional<int> parse_object(const std::string& text) {
   if (word == "ic") return object::kNadir;
   if (word.size() < 3) return std::nullopt;
   for (int i = 0; i <= object::kLastCusp; ++i) {
-    std::string name = lower(kNames[i]);
-    if (name.compare(0, word.size(), word) == 0) return i;
+    if (starts_with_lower(kNames[i], word)) return i;
   }
   // Astrolog also knows the North Node as "Node" ("Nod" in its lists).
   if (std::string("node").compare(0, word.size(), word) == 0) return object::kNorthNode;

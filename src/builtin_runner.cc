@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -52,21 +53,227 @@ int run_in_process(EngineContext& context, const std::vector<std::string>& argv)
   return code;
 }
 
-// One run at a time: each day is computed as it is started, on the thread
-// that starts it.
+// The files the engine reads (the chart, the settings, astrolog.as and the
+// places they are looked for in), read once for all the runs of a sampled
+// day: the runs of one day's clocks see them as they stood at its first run,
+// and the next day reads them again.
+class DayFiles {
+ public:
+  explicit DayFiles(transit_engine::FileReader read) : read_(std::move(read)) {}
+
+  std::optional<std::string> read(const std::string& path) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto found = texts_.find(path);
+    if (found != texts_.end()) return found->second;
+    return texts_[path] = read_(path);
+  }
+  void next_day() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    texts_.clear();
+  }
+
+ private:
+  transit_engine::FileReader read_;
+  std::mutex mutex_;
+  std::map<std::string, std::optional<std::string>> texts_;
+};
+
+// A context that reads the engine's files through `files`.
+std::unique_ptr<EngineContext> day_context(DayFiles* files) {
+  std::unique_ptr<EngineContext> disk =
+      transit_engine::program_context(transit_engine::running_program_folder());
+  transit_engine::SwitchFiles switch_files = disk->files().files();
+  switch_files.read = [files](const std::string& path) { return files->read(path); };
+  return std::make_unique<EngineContext>(switch_files, disk->startup_folders());
+}
+
+// Whether a run places its moving chart near the birth (a secondary
+// progression) instead of at the day itself; a solar arc moves the natal
+// places and needs no ephemeris of its own.
+bool progressed_run(const std::vector<std::string>& argv) {
+  bool progressed = false;
+  for (const std::string& arg : argv) {
+    if (arg == "_p0") return false;
+    if (arg == "-Tp" || arg == "-Ttp") progressed = true;
+  }
+  return progressed;
+}
+
+// A thread that runs one task at a time for its caller, who waits for it.
+class TaskThread {
+ public:
+  TaskThread() {
+    // As for ThreadRunner's workers: interrupts are for the main thread.
+    common::InterruptsHeld held;
+    thread_ = std::thread([this] { work(); });
+  }
+  ~TaskThread() {
+    run({});
+    thread_.join();
+  }
+  // Runs `task` on the thread and returns once it is done; an empty task
+  // ends the thread.
+  void run(std::function<void()> task) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    task_ = std::move(task);
+    pending_ = true;
+    changed_.notify_all();
+    changed_.wait(lock, [&] { return !pending_; });
+  }
+
+ private:
+  void work() {
+    for (;;) {
+      std::function<void()> task;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [&] { return pending_; });
+        task = std::move(task_);
+      }
+      if (task) task();
+      std::lock_guard<std::mutex> lock(mutex_);
+      pending_ = false;
+      changed_.notify_all();
+      if (!task) return;
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::function<void()> task_;
+  bool pending_ = false;
+  std::thread thread_;
+};
+
+// The listings kept in memory (a ChartEngine's, and those of one run at a
+// time): read and removed in memory at the paths the runs wrote them to;
+// every other path goes to the disk.
+class ListingFileSystem : public common::FileSystem {
+ public:
+  explicit ListingFileSystem(common::FileSystem* fs) : fs_(*fs) {}
+
+  void keep(const std::string& path, std::string listing) {
+    paths_.insert(path);
+    listings_[path] = std::move(listing);
+  }
+  bool holds(const std::string& path) const { return paths_.count(path) != 0; }
+  // Leaves on the disk what the runs would have left there: the last
+  // listing at each path, or none where the last run wrote none.
+  void write_back(const transit_engine::ListingWriter& write) {
+    for (const std::string& path : paths_) {
+      auto found = listings_.find(path);
+      if (found == listings_.end()) {
+        fs_.remove_file(path);
+      } else if (!write(path, found->second)) {
+        std::fprintf(stderr, "transit-engine: -os: cannot write file %s\n", path.c_str());
+      }
+    }
+  }
+
+  bool read_file(const std::string& path, std::string* contents) override {
+    if (!paths_.count(path)) return fs_.read_file(path, contents);
+    auto found = listings_.find(path);
+    if (found == listings_.end()) return false;
+    *contents = found->second;
+    return true;
+  }
+  bool can_read(const std::string& path) override {
+    return paths_.count(path) ? listings_.count(path) != 0 : fs_.can_read(path);
+  }
+  bool is_special(const std::string& path) override {
+    return !paths_.count(path) && fs_.is_special(path);
+  }
+  bool may_write(const std::string& path) override { return fs_.may_write(path); }
+  void remove_file(const std::string& path) override {
+    if (paths_.count(path)) {
+      listings_.erase(path);
+    } else {
+      fs_.remove_file(path);
+    }
+  }
+  std::unique_ptr<common::WritableFile> create_temp_beside(const std::string& target,
+                                                           std::string* temp_path) override {
+    return fs_.create_temp_beside(target, temp_path);
+  }
+  bool rename_file(const std::string& from, const std::string& to) override {
+    return fs_.rename_file(from, to);
+  }
+  std::string_view text_line_end() const override { return fs_.text_line_end(); }
+
+ private:
+  common::FileSystem& fs_;
+  std::set<std::string> paths_;
+  std::map<std::string, std::string> listings_;
+};
+
+// One run at a time: each day is computed as it is started. Asked for its
+// listing files, it keeps the listings in memory: the first at each path
+// is written to the disk as the program writes it (a path that cannot be
+// written fails as it does with the program), the last is left there when
+// the runner ends.
+//
+// The progressed runs have an engine of their own on a thread of its own
+// (the ephemeris keeps its state per thread): they place their chart near
+// the birth, the other runs at the day, and the ephemeris, which keeps one
+// stretch of its files per body, would read its files again for nearly
+// every run if one engine took both by turns. The runs still go one at a
+// time.
 class InlineRunner : public CommandRunner {
  public:
+  InlineRunner() : files_(transit_engine::program_context("")->files().files().read) {}
+  ~InlineRunner() override {
+    if (progressions_) progressions_->run([this] { progressed_context_.reset(); });
+    progressions_.reset();
+    if (listings_) listings_->write_back(transit_engine::write_listing_file);
+  }
+
   bool start(const std::vector<std::string>& argv, int* job, std::string*) override {
-    if (!context_)
-      context_ = transit_engine::program_context(transit_engine::running_program_folder());
     *job = ++last_job_;
-    ends_.put(*job, ProcessEnd::exited(run_in_process(*context_, argv)));
+    if (!progressed_run(argv)) {
+      if (!context_) context_ = day_context(&files_);
+      ends_.put(*job, ProcessEnd::exited(run(*context_, argv)));
+      return true;
+    }
+    if (!progressions_) progressions_ = std::make_unique<TaskThread>();
+    int code = 0;
+    progressions_->run([&] {
+      if (!progressed_context_) progressed_context_ = day_context(&files_);
+      code = run(*progressed_context_, argv);
+    });
+    ends_.put(*job, ProcessEnd::exited(code));
     return true;
   }
   ProcessEnd wait(int job) override { return ends_.take(job); }
+  common::FileSystem* listing_files(common::FileSystem* disk) override {
+    if (!listings_) listings_ = std::make_unique<ListingFileSystem>(disk);
+    return listings_.get();
+  }
+  void next_day() override { files_.next_day(); }
 
  private:
+  int run(EngineContext& context, const std::vector<std::string>& argv) {
+    std::vector<std::string> args(argv.begin() + 1, argv.end());
+    transit_engine::EngineResult result = transit_engine::run_engine(args, context);
+    // Its messages stand after the console text printed before them.
+    if (!result.warnings.empty() || result.exit_code != 0) std::fflush(stdout);
+    int code = transit_engine::deliver_result(
+        result, stderr, [this](const std::string& path, const std::string& text) {
+          if (!listings_) return transit_engine::write_listing_file(path, text);
+          if (!listings_->holds(path) && !transit_engine::write_listing_file(path, text))
+            return false;
+          listings_->keep(path, text);
+          return true;
+        });
+    std::fflush(stderr);
+    return code;
+  }
+
+  DayFiles files_;
   std::unique_ptr<EngineContext> context_;
+  std::unique_ptr<ListingFileSystem> listings_;
+  // Made, used and destroyed on the thread of progressions_.
+  std::unique_ptr<EngineContext> progressed_context_;
+  std::unique_ptr<TaskThread> progressions_;
   int last_job_ = 0;
   JobEnds ends_;
 };
@@ -155,52 +362,6 @@ void ThreadRunner::work() {
     job_done_.notify_all();
   }
 }
-
-// The listings of a ChartEngine: read and removed in memory at the paths
-// the runs wrote them to; every other path goes to the disk.
-class ListingFileSystem : public common::FileSystem {
- public:
-  explicit ListingFileSystem(common::FileSystem* fs) : fs_(*fs) {}
-
-  void keep(const std::string& path, std::string listing) {
-    paths_.insert(path);
-    listings_[path] = std::move(listing);
-  }
-
-  bool read_file(const std::string& path, std::string* contents) override {
-    if (!paths_.count(path)) return fs_.read_file(path, contents);
-    auto found = listings_.find(path);
-    if (found == listings_.end()) return false;
-    *contents = found->second;
-    return true;
-  }
-  bool can_read(const std::string& path) override {
-    return paths_.count(path) ? listings_.count(path) != 0 : fs_.can_read(path);
-  }
-  bool is_special(const std::string& path) override {
-    return !paths_.count(path) && fs_.is_special(path);
-  }
-  void remove_file(const std::string& path) override {
-    if (paths_.count(path)) {
-      listings_.erase(path);
-    } else {
-      fs_.remove_file(path);
-    }
-  }
-  std::unique_ptr<common::WritableFile> create_temp_beside(const std::string& target,
-                                                           std::string* temp_path) override {
-    return fs_.create_temp_beside(target, temp_path);
-  }
-  bool rename_file(const std::string& from, const std::string& to) override {
-    return fs_.rename_file(from, to);
-  }
-  std::string_view text_line_end() const override { return fs_.text_line_end(); }
-
- private:
-  common::FileSystem& fs_;
-  std::set<std::string> paths_;
-  std::map<std::string, std::string> listings_;
-};
 
 class ChartEngineImpl : public ChartEngine {
  public:

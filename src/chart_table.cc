@@ -109,7 +109,7 @@ void ChartTable::keep_clocks_with_columns() {
 // the listings come back in date order.
 void ChartTable::run_pass(int mode) {
   const unsigned runs = static_cast<unsigned>(clocks_.size());
-  RunPool pool(env_.runner, env_.fs, CalendarWalk{s_.start, s_.end, s_.interval}, env_.slots,
+  RunPool pool(env_.runner, env_.runner->listing_files(env_.fs), CalendarWalk{s_.start, s_.end, s_.interval}, env_.slots,
                s_.astrolog_output, runs,
                [&](const Date& date, unsigned run, const std::string& listing) {
                  return clock_pass_command(s_, clocks_[run], date, listing);

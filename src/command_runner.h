@@ -12,6 +12,10 @@
 
 #include "process_end.h"
 
+namespace common {
+class FileSystem;
+}
+
 namespace vantelorix {
 
 class CommandRunner {
@@ -22,6 +26,12 @@ class CommandRunner {
   virtual bool start(const std::vector<std::string>& argv, int* job, std::string* error) = 0;
   /// Waits until `job` has ended and tells how it ended.
   virtual ProcessEnd wait(int job) = 0;
+  /// The file system to read the runs' listings through, given the one the
+  /// programs write to: `disk` itself, or a runner's own view that keeps
+  /// them in memory (and leaves on `disk` what the runs would have left).
+  virtual common::FileSystem* listing_files(common::FileSystem* disk) { return disk; }
+  /// The runs started from now on are of the next sampled day.
+  virtual void next_day() {}
 };
 
 /// Runs programs as child processes of this one.

@@ -53,6 +53,7 @@ std::string RunPool::listing_path(unsigned slot) const {
 
 void RunPool::start_runs() {
   while (more_ && !free_slots_.empty()) {
+    if (next_run_ == 0) runner_.next_day();
     Running run{next_date_, next_run_, free_slots_.back(), 0, ""};
     free_slots_.pop_back();
     std::string listing = listing_path(run.slot);

@@ -84,7 +84,8 @@ TEST(RunPoolTest, ListingsComeBackInDateOrder) {
 }
 
 // A day's runs (one per clock) go in turn, each handed over before the next
-// day's, on any number of slots.
+// day's, on any number of slots; the runner is told of each day before its
+// first run.
 TEST(RunPoolTest, SeveralRunsADay) {
   for (unsigned slots : {1u, 3u}) {
     FakePool pool;
@@ -102,6 +103,7 @@ TEST(RunPoolTest, SeveralRunsADay) {
     }
     EXPECT_EQ(handed, (std::vector<std::string>{"1 0: 1/0", "1 1: 1/1", "2 0: 2/0", "2 1: 2/1"}))
         << slots;
+    EXPECT_EQ(pool.runner.day_starts, (std::vector<int>{0, 2})) << slots;
   }
 }
 

@@ -77,6 +77,8 @@ class FakeCommandRunner : public CommandRunner {
   std::map<int, ProcessEnd> endings;
   int waits = 0;
   int starts = 0;
+  /// For each call of next_day(), how many runs had been started before it.
+  std::vector<int> day_starts;
 
   bool start(const std::vector<std::string>& argv, int* job, std::string* error) override {
     ++starts;
@@ -91,6 +93,7 @@ class FakeCommandRunner : public CommandRunner {
     *job = static_cast<int>(command_lines.size());
     return true;
   }
+  void next_day() override { day_starts.push_back(starts); }
   ProcessEnd wait(int job) override {
     ++waits;
     auto it = endings.find(job);

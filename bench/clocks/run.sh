@@ -3,11 +3,15 @@
 # transiting body, against the same run with the transiting bodies alone,
 # both with the engine inside vantelorix (builtin), side by side in one call
 # of farm-bench (the ratio is taken pair by pair).
-#   bash bench/clocks/run.sh [BUILD] [ROUNDS]
+# With BASELINE (another build's vantelorix, such as one of an earlier commit
+# kept beside this build's, so that it finds the same astrolog.as), each of
+# the two runs is also timed side by side with the same run of BASELINE.
+#   bash bench/clocks/run.sh [BUILD] [ROUNDS] [BASELINE]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build-bench}
 rounds=${2:-5}
+baseline=${3:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -36,3 +40,14 @@ echo "transits alone: $(head -1 "$work/transits.csv" | tr ';' '\n' | grep -c '"t
 
 farm-bench -n "$rounds" --timeout 600 \
   --vs "$build/vantelorix $work/transits.vxc" -- "$build/vantelorix" "$work/clocks.vxc"
+
+if [ -n "$baseline" ]; then
+  for run in transits clocks; do
+    echo "== $run: this build (A) against $baseline (B)"
+    farm-bench -n "$rounds" --timeout 600 \
+      --vs "$baseline $work/$run.vxc" -- "$build/vantelorix" "$work/$run.vxc"
+  done
+  echo "== every clock against the transits alone, $baseline"
+  farm-bench -n "$rounds" --timeout 600 \
+    --vs "$baseline $work/transits.vxc" -- "$baseline" "$work/clocks.vxc"
+fi

@@ -25,7 +25,7 @@ printf -- '@0102\n-qa 13 1 2000 0:00 0 0 0\n' > refused-chart.dat
 printf -- '@0102\n-A 5\n-O 1\n' > refused-settings.dat
 
 # The configuration of one run: program, chart, settings, smart mode, first
-# and end day, runs at once.
+# and end day, runs at once, and optionally more lines (such as clocks).
 write_config() {
   cat <<VXC
 vantelorix_version_number= 0.91
@@ -61,6 +61,8 @@ date_start= $5
 date_end= $6
 parallel_runs= $7
 VXC
+  # Words such as progressed_moo=_1, a line each.
+  [ -z "${8:-}" ] || printf '%s\n' $8 | sed 's/=_/= /'
 }
 
 # Runs vantelorix in folder $1 with the rest as write_config's arguments.
@@ -85,6 +87,14 @@ same() {  # case name, folder A, folder B, compare tables (1/0)
   for file in out.txt err.txt rc.txt; do
     cmp -s "$2/$file" "$3/$file" || problem="$problem $file differs;"
   done
+  # The listings left where the runs wrote them, one per run slot.
+  if [ "$(cd "$2" && ls listing*.txt 2>/dev/null)" != "$(cd "$3" && ls listing*.txt 2>/dev/null)" ]; then
+    problem="$problem other listing files;"
+  else
+    for file in $(cd "$2" && ls listing*.txt 2>/dev/null); do
+      cmp -s "$2/$file" "$3/$file" || problem="$problem $file differs;"
+    done
+  fi
   if [ "$4" = 1 ]; then
     [ -s "$2/table.csv" ] || problem="$problem no table;"
     cmp -s "$2/table.csv" "$3/table.csv" || problem="$problem table.csv differs;"
@@ -99,7 +109,10 @@ same() {  # case name, folder A, folder B, compare tables (1/0)
   fi
 }
 
-# name, chart, settings, smart mode, first day, end day
+# Progressed and directed points beside the transits: three runs a day.
+clocks="progressed_moo=_1 progressed_sun=_1 progressed_asc=_1 directed_sun=_1 directed_mid=_1"
+
+# name, chart, settings, smart mode, first day, end day, more lines
 cases=(
   "leap-day chart.dat settings.dat 1 26_2_2028 3_3_2028"
   "year-end chart.dat settings.dat 0 28_12_2027 4_1_2028"
@@ -108,14 +121,16 @@ cases=(
   "second-chart chart2.dat settings.dat 1 1_1_2030 1_3_2030"
   "second-settings chart2.dat settings2.dat 0 25_12_2031 8_1_2032"
   "earth chart.dat earth-settings.dat 0 1_3_2027 10_3_2027"
+  "clocks chart.dat settings.dat 1 20_12_2027 20_1_2028 $clocks"
+  "clocks-second-chart chart2.dat settings2.dat 0 1_1_2030 10_1_2030 $clocks"
 )
 for entry in "${cases[@]}"; do
-  read -r name chart settings smart first end <<< "$entry"
+  read -r name chart settings smart first end more <<< "$entry"
   first=${first//_/ }
   end=${end//_/ }
   for runs in 1 4; do
-    run_in "$name-program-$runs" "$engine" "$chart" "$settings" "$smart" "$first" "$end" "$runs"
-    run_in "$name-builtin-$runs" builtin "$chart" "$settings" "$smart" "$first" "$end" "$runs"
+    run_in "$name-program-$runs" "$engine" "$chart" "$settings" "$smart" "$first" "$end" "$runs" "$more"
+    run_in "$name-builtin-$runs" builtin "$chart" "$settings" "$smart" "$first" "$end" "$runs" "$more"
     grep -q '^0$' "$name-program-$runs/rc.txt" || fail_case "$name: the program path failed"
     same "$name" "$name-program-$runs" "$name-builtin-$runs" 1
     # 1900 and 2100 have no 29 February: the table goes from the 28th to 1 March.

@@ -121,6 +121,7 @@ TEST(ChartListTest, KnowsTheDeviceNamesOfWindows) {
                            "xcon"}) {
     EXPECT_FALSE(is_reserved_device_name(name)) << name;
   }
+}
 
 TEST(ChartListTest, ExplainsBadRangesAndEventsWithTheLineNumber) {
   struct Case {
