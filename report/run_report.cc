@@ -32,8 +32,17 @@ bool same_file(const std::string& a, const std::string& b) {
 }
 
 // The outputs the options ask for cannot all be written: says why.
-bool refuse_outputs(const Options& options, std::ostream& err) {
+bool refuse_outputs(const Options& options, common::FileSystem* fs, std::ostream& err) {
   const std::vector<Output>& outputs = report_outputs();
+  // A protected earlier output stops the report before any work, as the
+  // other programs stop before their first engine run.
+  for (const Output& output : outputs) {
+    const std::string& path = options.*output.path;
+    if (!path.empty() && !fs->may_write(path)) {
+      err << kProgram << "refusing to write " << path << ": it exists and you may not write it\n";
+      return true;
+    }
+  }
   for (const Output& output : outputs) {
     const std::string& path = options.*output.path;
     if (!path.empty() && same_file(path, options.table_path)) {
@@ -223,7 +232,7 @@ std::optional<ReportEvents> table_events(const Options& options, const RunConfig
 
 int run_report(const Options& options, common::FileSystem* fs, std::ostream& out,
                std::ostream& err, const ReportEnv& env) {
-  if (refuse_outputs(options, err)) return 1;
+  if (refuse_outputs(options, fs, err)) return 1;
   std::optional<RunConfig> config;
   if (!options.config_path.empty()) {
     std::string error;

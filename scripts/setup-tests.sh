@@ -4,8 +4,9 @@
 # Benchmark, clang for the fuzzers, Chromium for the report's browser test,
 # and for its workbook minizip (read back in unit tests), LibreOffice Calc
 # and python3 (which checks what Calc read), python3-icalendar, which
-# reads the report's calendar file back, GNU time for the benchmarks'
-# processor times, poppler-utils (pdfinfo) for the report's print, and from
+# reads the report's calendar file back, python3-pandas, which reads the
+# batch's gzip-compressed long table back as researchers do, GNU time for
+# the benchmarks' processor times, poppler-utils (pdfinfo) for the report's print, and from
 # the npm registry playwright-core, which drives Chromium through the time
 # map.
 set -euo pipefail
@@ -15,6 +16,6 @@ bash scripts/apt-install.sh \
   googletest libgtest-dev libbenchmark-dev libnova-dev \
   clang libclang-rt-14-dev \
   chromium \
-  libminizip-dev libreoffice-calc python3 python3-icalendar \
+  libminizip-dev libreoffice-calc python3 python3-icalendar python3-pandas \
   slurmctld slurmd slurm-client munge parallel time poppler-utils
 npm ci --no-audit --no-fund

@@ -365,7 +365,8 @@ else
     fail "protected vantelorix table: message"
   # The report's outputs, read-only: refused, and left as they were.
   for kind in html csv; do
-    report_args=(out/joerg.csv -o mira.html --csv mira-windows.csv)
+    # The table it names is no table: the refusal comes before any reading.
+    report_args=(out/mira.csv -o mira.html --csv mira-windows.csv)
     echo "earlier $kind" > "protected/earlier.$kind"
     cp "protected/earlier.$kind" "protected/mira$([ "$kind" = csv ] && echo -windows).$kind"
     chmod 444 "protected/mira$([ "$kind" = csv ] && echo -windows).$kind"
@@ -426,7 +427,7 @@ diff <(stable_manifest out-study) <(stable_manifest out-study-shards) > /dev/nul
 cmp -s study.csv study-shards.csv || fail "study shards: long table"
 "$batch" "${study[@]}" out-study --around 10 --controls 2 --seed 26 --merge study.csv.gz > study-gz.out 2>&1 ||
   fail "study: gzip merge"
-python3 - study.csv study.csv.gz <<'PY' || fail "study: long table read back"
+/usr/bin/python3 - study.csv study.csv.gz <<'PY' || fail "study: long table read back"
 import gzip, sys
 plain = open(sys.argv[1], "rb").read()
 packed = gzip.open(sys.argv[2]).read()
@@ -436,10 +437,7 @@ assert lines[0] == "chart;group;date;offset;transit;power", lines[0]
 offsets = {int(l.split(";")[3]) for l in lines[1:]}
 assert 0 in offsets and min(offsets) == -9 and max(offsets) == 9, sorted(offsets)
 assert all(o % 3 == 0 for o in offsets), sorted(offsets)
-try:
-    import pandas as pd
-except ImportError:
-    sys.exit(0)
+import pandas as pd
 long = pd.read_csv(sys.argv[2], sep=";", parse_dates=["date"])
 assert len(long) == len(lines) - 1
 assert set(long["group"]) == {"subject", "control"}
