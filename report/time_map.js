@@ -131,12 +131,13 @@
       row = rowOfColumn[w.column] = {
         column: w.column, title: titles[w.column], clock: parts.clock, body: parts.body,
         aspect: parts.aspect,
-        point: parts.point, windows: [], first: w.from, peak: 0
+        point: parts.point, windows: [], first: w.from, last: w.to, peak: 0
       };
       rows.push(row);
     }
     row.windows.push(w);
     row.first = Math.min(row.first, w.from);
+    row.last = Math.max(row.last, w.to);
     row.peak = Math.max(row.peak, w.peak);
   });
   var maxPeak = rows.reduce(function (m, r) { return Math.max(m, r.peak); }, 0) || 1;
@@ -219,10 +220,15 @@
   // The bars of rows first to last of the list: a scrolling map is given
   // only the rows in view, so that a filter, sort or zoom of a century does
   // not pass tens of thousands of bars through the chart for 40 rows.
-  function barItems(list, first, last) {
+  // On screen each row also has an item of its own (its window index -1),
+  // which draws all its bars too narrow for marks as a few paths (see
+  // renderRow).
+  function barItems(list, first, last, print) {
     var items = [];
     for (var y = Math.max(0, first); y <= Math.min(last, list.length - 1); y++) {
-      list[y].windows.forEach(function (w) { items.push([y, w.from, w.to, w.index]); });
+      var row = list[y];
+      if (!print) items.push([y, row.first, row.last, -1]);
+      row.windows.forEach(function (w) { items.push([y, w.from, w.to, w.index]); });
     }
     return items;
   }
@@ -232,25 +238,68 @@
     return paged ? [state.top, state.top + VISIBLE_ROWS - 1] : [0, list.length - 1];
   }
 
-  function renderScreenBar(params, api) { return renderBar(params, api, true); }
+  function renderScreenBar(params, api) {
+    return api.value(3) < 0 ? renderRow(params, api) : renderBar(params, api, true);
+  }
   function renderPrintBar(params, api) { return renderBar(params, api, false); }
+  // The time axis is linear: a moment's x from two points of it, the same
+  // arithmetic for a bar drawn alone and for one drawn with its row, so that
+  // both agree on which bars are too narrow for marks.
+  function xScale(api) {
+    var a = api.coord([range.min, 0])[0];
+    var b = api.coord([range.max, 0])[0];
+    var perMs = (b - a) / (range.max - range.min);
+    return function (t) { return a + (t - range.min) * perMs; };
+  }
+  function shadeOf(w) {
+    return w.between ? 0.5 : 0.35 + 0.65 * Math.min(1, w.peak / maxPeak);
+  }
+  // A bar a few pixels wide has no room for its marks: it is one plain
+  // stroke, and a row's strokes are drawn together as one path for each of
+  // a few shades, so that a century's thousands of short windows cost the
+  // chart tens of shapes, not thousands.
+  function narrow(w, x0, x1) { return x1 - x0 < 5 && !w.between; }
+  var SHADES = 20;
+  function renderRow(params, api) {
+    var row = shown[api.value(0)];
+    var y = api.coord([0, api.value(0)])[1];
+    var h = Math.max(3, Math.min(16, api.size([0, 1])[1] * 0.62));
+    var top = y - h / 2;
+    var xOf = xScale(api);
+    var box = params.coordSys;
+    var paths = {};
+    row.windows.forEach(function (w) {
+      var x0 = xOf(w.from), x1 = xOf(w.to);
+      if (x1 < box.x - 2 || x0 > box.x + box.width + 2 || !narrow(w, x0, x1)) return;
+      drawn[w.index] = { from: w.from, to: w.to, x0: x0, x1: x1, y: y };
+      var level = Math.round(shadeOf(w) * SHADES);
+      var width = Math.max(x1 - x0, 1);
+      paths[level] = (paths[level] || '') + 'M' + x0.toFixed(2) + ' ' + top.toFixed(2) + 'h' +
+                     width.toFixed(2) + 'v' + h.toFixed(2) + 'h' + (-width).toFixed(2) + 'z';
+    });
+    var colour = columnColour[row.column];
+    var children = Object.keys(paths).map(function (level) {
+      return { type: 'path', shape: { pathData: paths[level] },
+               style: { fill: colour, opacity: level / SHADES } };
+    });
+    return children.length ? { type: 'group', children: children } : null;
+  }
   function renderBar(params, api, onScreen) {
     var w = windows[api.value(3)];
     var y = api.coord([0, api.value(0)])[1];
     var band = api.size([0, 1])[1];
     var h = Math.max(3, Math.min(16, band * 0.62));
     var top = y - h / 2;
-    var x0 = api.coord([w.from, 0])[0];
-    var x1 = api.coord([w.to, 0])[0];
+    var xOf = xScale(api);
+    var x0 = xOf(w.from);
+    var x1 = xOf(w.to);
     var box = params.coordSys;
     if (x1 < box.x - 2 || x0 > box.x + box.width + 2) return null;
+    if (onScreen && narrow(w, x0, x1)) return null;  // drawn with its row
     if (onScreen) drawn[w.index] = { from: w.from, to: w.to, x0: x0, x1: x1, y: y };
     var colour = columnColour[w.column];
-    var shade = 0.35 + 0.65 * Math.min(1, w.peak / maxPeak);
-    if (w.between) shade = 0.5;
-    // A bar a few pixels wide has no room for its marks: one plain stroke
-    // keeps a century of short windows quick to draw.
-    if (x1 - x0 < 5 && !w.between) {
+    var shade = shadeOf(w);
+    if (narrow(w, x0, x1)) {
       return { type: 'rect', shape: { x: x0, y: top, width: Math.max(x1 - x0, 1), height: h },
                style: { fill: colour, opacity: shade } };
     }
@@ -374,7 +423,7 @@
     }];
     var series = [{
       type: 'custom', id: 'bars', renderItem: size.print ? renderPrintBar : renderScreenBar, xAxisIndex: 0, yAxisIndex: 0,
-      encode: { x: [1, 2], y: 0 }, data: barItems.apply(null, [list].concat(rowsInView(list, paged))),
+      encode: { x: [1, 2], y: 0 }, data: barItems.apply(null, [list].concat(rowsInView(list, paged), [!!size.print])),
       clip: true,
       progressive: size.print ? 0 : 4000, progressiveThreshold: 6000,
       animation: false, markLine: size.print ? undefined : todayLine()
@@ -417,12 +466,28 @@
     return '<tr><th>' + label + '</th><td class="m">' + localText(local(ut)) + '</td><td class="m">' +
            utText(ut) + '</td><td>' + (extra || '') + '</td></tr>';
   }
+  // A bar item is its window; a row's item (its narrow bars drawn as one)
+  // is the window nearest the pointer.
+  var pointerX = 0;
+  function windowAt(value) {
+    if (value[3] >= 0) return windows[value[3]];
+    var row = shown[value[0]];
+    if (!row) return null;
+    var t = chart.convertFromPixel({ xAxisIndex: 0 }, pointerX);
+    var best = null, distance = Infinity;
+    row.windows.forEach(function (w) {
+      var d = t < w.from ? w.from - t : t > w.to ? t - w.to : 0;
+      if (d < distance) { distance = d; best = w; }
+    });
+    return best;
+  }
   function tooltip(params) {
     if (params.seriesId !== 'bars') {
       return esc(params.seriesName) + ': ' + localText(params.value[0]) + ' ' +
              decimal(params.value[1], 2);
     }
-    var w = windows[params.value[3]];
+    var w = windowAt(params.value);
+    if (!w) return '';
     var html = '<div class="tt-title">' + esc(titles[w.column]) + '</div><table>';
     if (data.exact) {
       html += '<tr><th></th><th>table clock</th><th>UT</th><th></th></tr>';
@@ -453,9 +518,11 @@
   var mapBox = document.getElementById('vx-map');
   var chart = echarts.init(mapBox, null, { renderer: 'canvas' });
   var shown = [];
+  var renders = 0;
   var SCREEN = { row: ROW_HEIGHT, font: 12, top: 34, left: 150 };
 
   function render() {
+    renders++;
     shown = shownRows();
     drawn = {};
     var opt = option(shown, SCREEN);
@@ -503,9 +570,10 @@
     writeHash();
     printLater();
   });
+  chart.getZr().on('mousemove', function (e) { pointerX = e.offsetX; });
   chart.on('click', function (params) {
     var column;
-    if (params.seriesId === 'bars') column = windows[params.value[3]].column;
+    if (params.seriesId === 'bars') column = windowAt(params.value).column;
     else if (params.componentType === 'yAxis') {
       var named = shown.filter(function (r) { return r.title === params.value; })[0];
       if (named) column = named.column;
@@ -728,6 +796,15 @@
   readHash();
   controlsFromState();
   render();
+  // Much of the chart's code runs first when the view changes, and the
+  // browser compiles it then: drawn once more, the same view, once the page
+  // is idle after its first frame, the first change a person makes costs
+  // what every later one does.
+  var firstRenders = renders;
+  requestAnimationFrame(function () {
+    var idle = window.requestIdleCallback || function (f) { setTimeout(f, 50); };
+    idle(function () { if (renders === firstRenders) render(); }, { timeout: 1000 });
+  });
   window.addEventListener('resize', function () { chart.resize(); });
   window.addEventListener('hashchange', function () { readHash(); controlsFromState(); render(); });
 })();
