@@ -220,15 +220,16 @@
   // The bars of rows first to last of the list: a scrolling map is given
   // only the rows in view, so that a filter, sort or zoom of a century does
   // not pass tens of thousands of bars through the chart for 40 rows.
-  // On screen each row also has an item of its own (its window index -1),
-  // which draws all its bars too narrow for marks as a few paths (see
-  // renderRow).
+  // On screen the map is given a row as one item (its window index -1),
+  // whose bars are drawn together (see renderRow): a custom series' cost is
+  // mostly per item, and a row of the Moon holds a thousand windows. A
+  // printed page, drawn once, has an item per window.
   function barItems(list, first, last, print) {
     var items = [];
     for (var y = Math.max(0, first); y <= Math.min(last, list.length - 1); y++) {
       var row = list[y];
       if (!print) items.push([y, row.first, row.last, -1]);
-      row.windows.forEach(function (w) { items.push([y, w.from, w.to, w.index]); });
+      else row.windows.forEach(function (w) { items.push([y, w.from, w.to, w.index]); });
     }
     return items;
   }
@@ -238,13 +239,8 @@
     return paged ? [state.top, state.top + VISIBLE_ROWS - 1] : [0, list.length - 1];
   }
 
-  function renderScreenBar(params, api) {
-    return api.value(3) < 0 ? renderRow(params, api) : renderBar(params, api, true);
-  }
-  function renderPrintBar(params, api) { return renderBar(params, api, false); }
-  // The time axis is linear: a moment's x from two points of it, the same
-  // arithmetic for a bar drawn alone and for one drawn with its row, so that
-  // both agree on which bars are too narrow for marks.
+  // The time axis is linear: a moment's x from two points of it, without
+  // the axis' own conversion for each of a row's thousand windows.
   function xScale(api) {
     var a = api.coord([range.min, 0])[0];
     var b = api.coord([range.max, 0])[0];
@@ -260,60 +256,65 @@
   // chart tens of shapes, not thousands.
   function narrow(w, x0, x1) { return x1 - x0 < 5 && !w.between; }
   var SHADES = 20;
-  function renderRow(params, api) {
-    var row = shown[api.value(0)];
+  function barBox(params, api) {
     var y = api.coord([0, api.value(0)])[1];
     var h = Math.max(3, Math.min(16, api.size([0, 1])[1] * 0.62));
-    var top = y - h / 2;
-    var xOf = xScale(api);
-    var box = params.coordSys;
+    return { y: y, h: h, top: y - h / 2, xOf: xScale(api), left: params.coordSys.x - 2,
+             right: params.coordSys.x + params.coordSys.width + 2 };
+  }
+  function renderRow(params, api) {
+    var row = shown[api.value(0)];
+    var b = barBox(params, api);
     var paths = {};
+    var wide = [];
     row.windows.forEach(function (w) {
-      var x0 = xOf(w.from), x1 = xOf(w.to);
-      if (x1 < box.x - 2 || x0 > box.x + box.width + 2 || !narrow(w, x0, x1)) return;
-      drawn[w.index] = { from: w.from, to: w.to, x0: x0, x1: x1, y: y };
+      var x0 = b.xOf(w.from), x1 = b.xOf(w.to);
+      if (x1 < b.left || x0 > b.right) return;
+      drawn[w.index] = { from: w.from, to: w.to, x0: x0, x1: x1, y: b.y };
+      if (!narrow(w, x0, x1)) {
+        wide.push(barShape(w, x0, x1, b));
+        return;
+      }
       var level = Math.round(shadeOf(w) * SHADES);
       var width = Math.max(x1 - x0, 1);
-      paths[level] = (paths[level] || '') + 'M' + x0.toFixed(2) + ' ' + top.toFixed(2) + 'h' +
-                     width.toFixed(2) + 'v' + h.toFixed(2) + 'h' + (-width).toFixed(2) + 'z';
+      paths[level] = (paths[level] || '') + 'M' + x0.toFixed(2) + ' ' + b.top.toFixed(2) + 'h' +
+                     width.toFixed(2) + 'v' + b.h.toFixed(2) + 'h' + (-width).toFixed(2) + 'z';
     });
     var colour = columnColour[row.column];
     var children = Object.keys(paths).map(function (level) {
       return { type: 'path', shape: { pathData: paths[level] },
                style: { fill: colour, opacity: level / SHADES } };
-    });
+    }).concat(wide);
     return children.length ? { type: 'group', children: children } : null;
   }
-  function renderBar(params, api, onScreen) {
+  function renderPrintBar(params, api) {
     var w = windows[api.value(3)];
-    var y = api.coord([0, api.value(0)])[1];
-    var band = api.size([0, 1])[1];
-    var h = Math.max(3, Math.min(16, band * 0.62));
-    var top = y - h / 2;
-    var xOf = xScale(api);
-    var x0 = xOf(w.from);
-    var x1 = xOf(w.to);
-    var box = params.coordSys;
-    if (x1 < box.x - 2 || x0 > box.x + box.width + 2) return null;
-    if (onScreen && narrow(w, x0, x1)) return null;  // drawn with its row
-    if (onScreen) drawn[w.index] = { from: w.from, to: w.to, x0: x0, x1: x1, y: y };
+    var b = barBox(params, api);
+    var x0 = b.xOf(w.from), x1 = b.xOf(w.to);
+    if (x1 < b.left || x0 > b.right) return null;
+    if (narrow(w, x0, x1)) {
+      return { type: 'rect', shape: { x: x0, y: b.top, width: Math.max(x1 - x0, 1), height: b.h },
+               style: { fill: columnColour[w.column], opacity: shadeOf(w) } };
+    }
+    return barShape(w, x0, x1, b);
+  }
+  // A bar wide enough for its marks: its stretches, exact passes, stations
+  // and retrograde motion.
+  function barShape(w, x0, x1, b) {
+    var y = b.y, h = b.h, top = b.top, xOf = b.xOf;
     var colour = columnColour[w.column];
     var shade = shadeOf(w);
-    if (narrow(w, x0, x1)) {
-      return { type: 'rect', shape: { x: x0, y: top, width: Math.max(x1 - x0, 1), height: h },
-               style: { fill: colour, opacity: shade } };
-    }
     var children = [];
     w.segments.forEach(function (s) {
-      var a = api.coord([s.from, 0])[0];
-      var b = api.coord([s.to, 0])[0];
+      var a = xOf(s.from);
+      var z = xOf(s.to);
       children.push({
-        type: 'rect', shape: { x: a, y: top, width: Math.max(b - a, 1), height: h },
+        type: 'rect', shape: { x: a, y: top, width: Math.max(z - a, 1), height: h },
         style: { fill: colour, opacity: s.applying ? shade : shade * 0.42 }
       });
       if (s.retro) {
         children.push({
-          type: 'line', shape: { x1: a, y1: top + h + 1.5, x2: b, y2: top + h + 1.5 },
+          type: 'line', shape: { x1: a, y1: top + h + 1.5, x2: z, y2: top + h + 1.5 },
           style: { stroke: '#1d2330', lineWidth: 1.5, lineDash: [2, 2] }
         });
       }
@@ -325,7 +326,7 @@
       });
     }
     w.passes.forEach(function (p) {
-      var x = api.coord([local(p.t), 0])[0];
+      var x = xOf(local(p.t));
       if (p.kind < 2) {
         children.push({
           type: 'line', shape: { x1: x, y1: top - 3, x2: x, y2: top + h + 3 },
@@ -344,7 +345,7 @@
       }
     });
     if (!data.exact) {
-      var px = api.coord([data.days[w.peakRow] * DAY + DAY / 2, 0])[0];
+      var px = xOf(data.days[w.peakRow] * DAY + DAY / 2);
       children.push({
         type: 'circle', shape: { cx: px, cy: y, r: Math.max(2, h * 0.28) },
         style: { fill: w.cutStart || w.cutEnd ? '#fff' : '#111', stroke: '#111', lineWidth: 1 }
@@ -422,7 +423,7 @@
       splitLine: { show: true, lineStyle: { color: '#f1f2f5' } }
     }];
     var series = [{
-      type: 'custom', id: 'bars', renderItem: size.print ? renderPrintBar : renderScreenBar, xAxisIndex: 0, yAxisIndex: 0,
+      type: 'custom', id: 'bars', renderItem: size.print ? renderPrintBar : renderRow, xAxisIndex: 0, yAxisIndex: 0,
       encode: { x: [1, 2], y: 0 }, data: barItems.apply(null, [list].concat(rowsInView(list, paged), [!!size.print])),
       clip: true,
       progressive: size.print ? 0 : 4000, progressiveThreshold: 6000,
