@@ -250,108 +250,144 @@
   function shadeOf(w) {
     return w.between ? 0.5 : 0.35 + 0.65 * Math.min(1, w.peak / maxPeak);
   }
-  // A bar a few pixels wide has no room for its marks: it is one plain
-  // stroke, and a row's strokes are drawn together as one path for each of
-  // a few shades, so that a century's thousands of short windows cost the
-  // chart tens of shapes, not thousands.
-  function narrow(w, x0, x1) { return x1 - x0 < 5 && !w.between; }
-  var SHADES = 20;
   function barBox(params, api) {
     var y = api.coord([0, api.value(0)])[1];
     var h = Math.max(3, Math.min(16, api.size([0, 1])[1] * 0.62));
     return { y: y, h: h, top: y - h / 2, xOf: xScale(api), left: params.coordSys.x - 2,
              right: params.coordSys.x + params.coordSys.width + 2 };
   }
+  // A pen draws a bar's shapes. A printed page's pen makes a shape of
+  // each; the screen's gathers a row's shapes of one look into one path,
+  // so that a row costs the chart a few paths however many windows it
+  // holds (a custom series' cost is mostly per shape).
+  function shapePen() {
+    var shapes = [];
+    var pen = {
+      rect: function (look, x, y, width, height) {
+        shapes.push({ type: 'rect', shape: { x: x, y: y, width: width, height: height }, style: copy(look.style) });
+      },
+      line: function (look, x1, y1, x2, y2) {
+        shapes.push({ type: 'line', shape: { x1: x1, y1: y1, x2: x2, y2: y2 }, style: copy(look.style) });
+      },
+      polygon: function (look, points) {
+        shapes.push({ type: 'polygon', shape: { points: points }, style: copy(look.style) });
+      },
+      circle: function (look, cx, cy, r) {
+        shapes.push({ type: 'circle', shape: { cx: cx, cy: cy, r: r }, style: copy(look.style) });
+      },
+      shapes: function () { return shapes; }
+    };
+    return pen;
+  }
+  function n(v) { return Math.round(v * 100) / 100; }
+  // The chart keeps what it is given: each shape its own style.
+  function copy(style) { return Object.assign({}, style); }
+  function pathPen() {
+    var paths = {};
+    var order = [];
+    function add(look, d) {
+      if (!paths[look.key]) { paths[look.key] = { look: look, d: [] }; order.push(look.key); }
+      paths[look.key].d.push(d);
+    }
+    return {
+      rect: function (look, x, y, width, height) {
+        add(look, 'M' + n(x) + ' ' + n(y) + 'h' + n(width) + 'v' + n(height) + 'h' + n(-width) + 'z');
+      },
+      line: function (look, x1, y1, x2, y2) {
+        add(look, 'M' + n(x1) + ' ' + n(y1) + 'L' + n(x2) + ' ' + n(y2));
+      },
+      polygon: function (look, points) {
+        add(look, 'M' + points.map(function (p) { return n(p[0]) + ' ' + n(p[1]); }).join('L') + 'z');
+      },
+      circle: function (look, cx, cy, r) {
+        add(look, 'M' + n(cx + r) + ' ' + n(cy) + 'A' + n(r) + ' ' + n(r) + ' 0 1 1 ' + n(cx - r) + ' ' +
+                  n(cy) + 'A' + n(r) + ' ' + n(r) + ' 0 1 1 ' + n(cx + r) + ' ' + n(cy) + 'z');
+      },
+      // Fills under strokes under marks, as each bar draws them.
+      shapes: function () {
+        return order.sort(function (a, b) { return paths[a].look.layer - paths[b].look.layer; })
+          .map(function (key) {
+            return { type: 'path', shape: { pathData: paths[key].d.join('') }, style: copy(paths[key].look.style) };
+          });
+      }
+    };
+  }
+  // The looks of a bar's shapes; a fill's opacity in twentieths, so that a
+  // row's bars share a few.
+  var SHADES = 20;
+  var looks = {};
+  function look(key, layer, style) {
+    return looks[key] || (looks[key] = { key: key, layer: layer, style: style });
+  }
+  function fillLook(colour, opacity) {
+    var level = Math.round(opacity * SHADES);
+    return look(colour + level, 0, { fill: colour, opacity: level / SHADES });
+  }
+  var RETRO = look('retro', 1, { fill: 'none', stroke: '#1d2330', lineWidth: 1.5, lineDash: [2, 2] });
+  function betweenLook(colour) {
+    return look('between' + colour, 2, { fill: 'none', stroke: colour, lineWidth: 1, lineDash: [3, 2] });
+  }
+  var EXACT = look('exact', 3, { fill: 'none', stroke: '#111', lineWidth: 2 });
+  var STATION = look('station', 4, { fill: '#111' });
+  var PEAK = look('peak', 5, { fill: '#111', stroke: '#111', lineWidth: 1 });
+  var PEAK_CUT = look('peak-cut', 5, { fill: '#fff', stroke: '#111', lineWidth: 1 });
+
   function renderRow(params, api) {
     var row = shown[api.value(0)];
     var b = barBox(params, api);
-    var paths = {};
-    var wide = [];
+    var pen = pathPen();
     row.windows.forEach(function (w) {
       var x0 = b.xOf(w.from), x1 = b.xOf(w.to);
       if (x1 < b.left || x0 > b.right) return;
       drawn[w.index] = { from: w.from, to: w.to, x0: x0, x1: x1, y: b.y };
-      if (!narrow(w, x0, x1)) {
-        wide.push(barShape(w, x0, x1, b));
-        return;
-      }
-      var level = Math.round(shadeOf(w) * SHADES);
-      var width = Math.max(x1 - x0, 1);
-      paths[level] = (paths[level] || '') + 'M' + x0.toFixed(2) + ' ' + b.top.toFixed(2) + 'h' +
-                     width.toFixed(2) + 'v' + b.h.toFixed(2) + 'h' + (-width).toFixed(2) + 'z';
+      drawBar(w, x0, x1, b, pen);
     });
-    var colour = columnColour[row.column];
-    var children = Object.keys(paths).map(function (level) {
-      return { type: 'path', shape: { pathData: paths[level] },
-               style: { fill: colour, opacity: level / SHADES } };
-    }).concat(wide);
-    return children.length ? { type: 'group', children: children } : null;
+    var shapes = pen.shapes();
+    return shapes.length ? { type: 'group', children: shapes } : null;
   }
   function renderPrintBar(params, api) {
     var w = windows[api.value(3)];
     var b = barBox(params, api);
     var x0 = b.xOf(w.from), x1 = b.xOf(w.to);
     if (x1 < b.left || x0 > b.right) return null;
-    if (narrow(w, x0, x1)) {
-      return { type: 'rect', shape: { x: x0, y: b.top, width: Math.max(x1 - x0, 1), height: b.h },
-               style: { fill: columnColour[w.column], opacity: shadeOf(w) } };
-    }
-    return barShape(w, x0, x1, b);
+    var pen = shapePen();
+    drawBar(w, x0, x1, b, pen);
+    return { type: 'group', children: pen.shapes() };
   }
-  // A bar wide enough for its marks: its stretches, exact passes, stations
-  // and retrograde motion.
-  function barShape(w, x0, x1, b) {
+  // A bar a few pixels wide has no room for its marks: one plain stroke.
+  // A wider one shows its stretches, exact passes, stations and retrograde
+  // motion.
+  function drawBar(w, x0, x1, b, pen) {
     var y = b.y, h = b.h, top = b.top, xOf = b.xOf;
     var colour = columnColour[w.column];
     var shade = shadeOf(w);
-    var children = [];
+    if (x1 - x0 < 5 && !w.between) {
+      pen.rect(fillLook(colour, shade), x0, top, Math.max(x1 - x0, 1), h);
+      return;
+    }
     w.segments.forEach(function (s) {
       var a = xOf(s.from);
       var z = xOf(s.to);
-      children.push({
-        type: 'rect', shape: { x: a, y: top, width: Math.max(z - a, 1), height: h },
-        style: { fill: colour, opacity: s.applying ? shade : shade * 0.42 }
-      });
-      if (s.retro) {
-        children.push({
-          type: 'line', shape: { x1: a, y1: top + h + 1.5, x2: z, y2: top + h + 1.5 },
-          style: { stroke: '#1d2330', lineWidth: 1.5, lineDash: [2, 2] }
-        });
-      }
+      pen.rect(fillLook(colour, s.applying ? shade : shade * 0.42), a, top, Math.max(z - a, 1), h);
+      if (s.retro) pen.line(RETRO, a, top + h + 1.5, z, top + h + 1.5);
     });
-    if (w.between) {
-      children.push({
-        type: 'rect', shape: { x: x0 - 1.5, y: top - 1.5, width: Math.max(x1 - x0, 1) + 3, height: h + 3 },
-        style: { fill: 'none', stroke: colour, lineWidth: 1, lineDash: w.between ? [3, 2] : null }
-      });
-    }
+    if (w.between) pen.rect(betweenLook(colour), x0 - 1.5, top - 1.5, Math.max(x1 - x0, 1) + 3, h + 3);
     w.passes.forEach(function (p) {
       var x = xOf(local(p.t));
       if (p.kind < 2) {
-        children.push({
-          type: 'line', shape: { x1: x, y1: top - 3, x2: x, y2: top + h + 3 },
-          style: { stroke: '#111', lineWidth: 2 }
-        });
+        pen.line(EXACT, x, top - 3, x, top + h + 3);
       } else {
         var down = p.kind === 3;  // turning retrograde
         var s = Math.max(4, h * 0.45);
         var ty = down ? top - 1 : top + h + 1;
-        children.push({
-          type: 'polygon',
-          shape: { points: down ? [[x - s, ty - s], [x + s, ty - s], [x, ty]]
-                                : [[x - s, ty + s], [x + s, ty + s], [x, ty]] },
-          style: { fill: '#111' }
-        });
+        pen.polygon(STATION, down ? [[x - s, ty - s], [x + s, ty - s], [x, ty]]
+                                  : [[x - s, ty + s], [x + s, ty + s], [x, ty]]);
       }
     });
     if (!data.exact) {
-      var px = xOf(data.days[w.peakRow] * DAY + DAY / 2);
-      children.push({
-        type: 'circle', shape: { cx: px, cy: y, r: Math.max(2, h * 0.28) },
-        style: { fill: w.cutStart || w.cutEnd ? '#fff' : '#111', stroke: '#111', lineWidth: 1 }
-      });
+      pen.circle(w.cutStart || w.cutEnd ? PEAK_CUT : PEAK, xOf(data.days[w.peakRow] * DAY + DAY / 2), y,
+                 Math.max(2, h * 0.28));
     }
-    return { type: 'group', children: children };
   }
 
   function axisLabel(ms) {
