@@ -827,7 +827,8 @@
       return axis.getViewLabels().map(function (l) { return l.formattedLabel; });
     },
     zoomTo: function (fromText, toText) { zoomTo(parseIsoLocal(fromText), parseIsoLocal(toText)); },
-    preparePrint: preparePrint
+    preparePrint: preparePrint,
+    settled: 0  // when the drawing once idle after loading was done (ms from navigation)
   };
 
   readHash();
@@ -840,7 +841,10 @@
   var firstRenders = renders;
   requestAnimationFrame(function () {
     var idle = window.requestIdleCallback || function (f) { setTimeout(f, 50); };
-    idle(function () { if (renders === firstRenders) render(); }, { timeout: 1000 });
+    idle(function () {
+      if (renders === firstRenders) render();
+      requestAnimationFrame(function () { window.vxTimeMap.settled = performance.now(); });
+    }, { timeout: 1000 });
   });
   window.addEventListener('resize', function () { chart.resize(); });
   window.addEventListener('hashchange', function () { readHash(); controlsFromState(); render(); });

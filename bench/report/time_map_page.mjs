@@ -1,6 +1,7 @@
 // The century's time map in headless Chromium: from navigation to the first
-// frame with bars, then, once the page has settled (a second after its
-// first bars), a run of filters, sorts and a zoom, each from the input to
+// frame with bars, then, once the page has settled (its drawing once idle
+// after loading done, or a second after its first bars) and half a second
+// more, a run of filters, sorts and a zoom, each from the input to
 // the next frame, measured in the page. Given several pages (e.g. one made
 // with an earlier script), they are loaded by turns, ROUNDS times each.
 //   node time_map_page.mjs PAGE.html [PAGE.html ...] [--rounds N]
@@ -19,15 +20,20 @@ const browser = await chromium.launch({
          '--disable-background-networking', '--disable-component-update', '--disable-sync'],
 });
 const nextFrame = () => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));
-const results = pages.map(() => ({ loads: [], redraws: {} }));
+const results = pages.map(() => ({ loads: [], settled: [], redraws: {} }));
 for (let round = 0; round < rounds; round++) {
   for (let p = 0; p < pages.length; p++) {
     const page = await browser.newPage({ viewport: { width: 1400, height: 1000 } });
     await page.goto(pathToFileURL(pages[p]).href, { timeout: 120000 });
     await page.waitForFunction(() => window.vxTimeMap && window.vxTimeMap.bars().length > 0,
                                null, { timeout: 120000, polling: 'raf' });
-    results[p].loads.push(await page.evaluate(() => performance.now()));
-    await page.waitForTimeout(1000);
+    results[p].loads.push(await page.evaluate(() => (window.vxFirst = performance.now())));
+    // Settled: the page's drawing once idle after loading done (a page
+    // without it: a second after its first bars), then half a second more.
+    await page.waitForFunction(() => window.vxTimeMap.settled || performance.now() > 1000 + window.vxFirst,
+                               null, { timeout: 120000, polling: 100 }).catch(() => {});
+    results[p].settled.push(await page.evaluate(() => window.vxTimeMap.settled || null));
+    await page.waitForTimeout(500);
     const redraws = await page.evaluate(async (frame) => {
       const next = eval(frame);
       const timed = async (act) => { const t = performance.now(); act(); await next(); return performance.now() - t; };
@@ -54,5 +60,6 @@ pages.forEach((name, p) => {
   const r = results[p];
   console.log(`${name}`);
   console.log(`  first frame with bars: ${r.loads.map((t) => Math.round(t)).join(', ')} ms (best ${Math.round(Math.min(...r.loads))})`);
+  if (r.settled.some((t) => t)) console.log(`  settled: ${r.settled.map((t) => Math.round(t)).join(', ')} ms`);
   for (const [what, ms] of Object.entries(r.redraws)) console.log(`  ${what}: ${ms.join(', ')} ms`);
 });
