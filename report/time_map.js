@@ -131,12 +131,13 @@
       row = rowOfColumn[w.column] = {
         column: w.column, title: titles[w.column], clock: parts.clock, body: parts.body,
         aspect: parts.aspect,
-        point: parts.point, windows: [], first: w.from, peak: 0
+        point: parts.point, windows: [], first: w.from, last: w.to, peak: 0
       };
       rows.push(row);
     }
     row.windows.push(w);
     row.first = Math.min(row.first, w.from);
+    row.last = Math.max(row.last, w.to);
     row.peak = Math.max(row.peak, w.peak);
   });
   var maxPeak = rows.reduce(function (m, r) { return Math.max(m, r.peak); }, 0) || 1;
@@ -219,10 +220,16 @@
   // The bars of rows first to last of the list: a scrolling map is given
   // only the rows in view, so that a filter, sort or zoom of a century does
   // not pass tens of thousands of bars through the chart for 40 rows.
-  function barItems(list, first, last) {
+  // On screen the map is given a row as one item (its window index -1),
+  // whose bars are drawn together (see renderRow): a custom series' cost is
+  // mostly per item, and a row of the Moon holds a thousand windows. A
+  // printed page, drawn once, has an item per window.
+  function barItems(list, first, last, print) {
     var items = [];
     for (var y = Math.max(0, first); y <= Math.min(last, list.length - 1); y++) {
-      list[y].windows.forEach(function (w) { items.push([y, w.from, w.to, w.index]); });
+      var row = list[y];
+      if (!print) items.push([y, row.first, row.last, -1]);
+      else row.windows.forEach(function (w) { items.push([y, w.from, w.to, w.index]); });
     }
     return items;
   }
@@ -232,76 +239,155 @@
     return paged ? [state.top, state.top + VISIBLE_ROWS - 1] : [0, list.length - 1];
   }
 
-  function renderScreenBar(params, api) { return renderBar(params, api, true); }
-  function renderPrintBar(params, api) { return renderBar(params, api, false); }
-  function renderBar(params, api, onScreen) {
-    var w = windows[api.value(3)];
+  // The time axis is linear: a moment's x from two points of it, without
+  // the axis' own conversion for each of a row's thousand windows.
+  function xScale(api) {
+    var a = api.coord([range.min, 0])[0];
+    var b = api.coord([range.max, 0])[0];
+    var perMs = (b - a) / (range.max - range.min);
+    return function (t) { return a + (t - range.min) * perMs; };
+  }
+  function shadeOf(w) {
+    return w.between ? 0.5 : 0.35 + 0.65 * Math.min(1, w.peak / maxPeak);
+  }
+  function barBox(params, api) {
     var y = api.coord([0, api.value(0)])[1];
-    var band = api.size([0, 1])[1];
-    var h = Math.max(3, Math.min(16, band * 0.62));
-    var top = y - h / 2;
-    var x0 = api.coord([w.from, 0])[0];
-    var x1 = api.coord([w.to, 0])[0];
-    var box = params.coordSys;
-    if (x1 < box.x - 2 || x0 > box.x + box.width + 2) return null;
-    if (onScreen) drawn[w.index] = { from: w.from, to: w.to, x0: x0, x1: x1, y: y };
-    var colour = columnColour[w.column];
-    var shade = 0.35 + 0.65 * Math.min(1, w.peak / maxPeak);
-    if (w.between) shade = 0.5;
-    // A bar a few pixels wide has no room for its marks: one plain stroke
-    // keeps a century of short windows quick to draw.
-    if (x1 - x0 < 5 && !w.between) {
-      return { type: 'rect', shape: { x: x0, y: top, width: Math.max(x1 - x0, 1), height: h },
-               style: { fill: colour, opacity: shade } };
+    var h = Math.max(3, Math.min(16, api.size([0, 1])[1] * 0.62));
+    return { y: y, h: h, top: y - h / 2, xOf: xScale(api), left: params.coordSys.x - 2,
+             right: params.coordSys.x + params.coordSys.width + 2 };
+  }
+  // A pen draws a bar's shapes. A printed page's pen makes a shape of
+  // each; the screen's gathers a row's shapes of one look into one path,
+  // so that a row costs the chart a few paths however many windows it
+  // holds (a custom series' cost is mostly per shape).
+  function shapePen() {
+    var shapes = [];
+    var pen = {
+      rect: function (look, x, y, width, height) {
+        shapes.push({ type: 'rect', shape: { x: x, y: y, width: width, height: height }, style: copy(look.style) });
+      },
+      line: function (look, x1, y1, x2, y2) {
+        shapes.push({ type: 'line', shape: { x1: x1, y1: y1, x2: x2, y2: y2 }, style: copy(look.style) });
+      },
+      polygon: function (look, points) {
+        shapes.push({ type: 'polygon', shape: { points: points }, style: copy(look.style) });
+      },
+      circle: function (look, cx, cy, r) {
+        shapes.push({ type: 'circle', shape: { cx: cx, cy: cy, r: r }, style: copy(look.style) });
+      },
+      shapes: function () { return shapes; }
+    };
+    return pen;
+  }
+  function n(v) { return Math.round(v * 100) / 100; }
+  // The chart keeps what it is given: each shape its own style.
+  function copy(style) { return Object.assign({}, style); }
+  function pathPen() {
+    var paths = {};
+    var order = [];
+    function add(look, d) {
+      if (!paths[look.key]) { paths[look.key] = { look: look, d: [] }; order.push(look.key); }
+      paths[look.key].d.push(d);
     }
-    var children = [];
-    w.segments.forEach(function (s) {
-      var a = api.coord([s.from, 0])[0];
-      var b = api.coord([s.to, 0])[0];
-      children.push({
-        type: 'rect', shape: { x: a, y: top, width: Math.max(b - a, 1), height: h },
-        style: { fill: colour, opacity: s.applying ? shade : shade * 0.42 }
-      });
-      if (s.retro) {
-        children.push({
-          type: 'line', shape: { x1: a, y1: top + h + 1.5, x2: b, y2: top + h + 1.5 },
-          style: { stroke: '#1d2330', lineWidth: 1.5, lineDash: [2, 2] }
-        });
+    return {
+      rect: function (look, x, y, width, height) {
+        add(look, 'M' + n(x) + ' ' + n(y) + 'h' + n(width) + 'v' + n(height) + 'h' + n(-width) + 'z');
+      },
+      line: function (look, x1, y1, x2, y2) {
+        add(look, 'M' + n(x1) + ' ' + n(y1) + 'L' + n(x2) + ' ' + n(y2));
+      },
+      polygon: function (look, points) {
+        add(look, 'M' + points.map(function (p) { return n(p[0]) + ' ' + n(p[1]); }).join('L') + 'z');
+      },
+      circle: function (look, cx, cy, r) {
+        add(look, 'M' + n(cx + r) + ' ' + n(cy) + 'A' + n(r) + ' ' + n(r) + ' 0 1 1 ' + n(cx - r) + ' ' +
+                  n(cy) + 'A' + n(r) + ' ' + n(r) + ' 0 1 1 ' + n(cx + r) + ' ' + n(cy) + 'z');
+      },
+      // Fills under strokes under marks, as each bar draws them.
+      shapes: function () {
+        return order.sort(function (a, b) { return paths[a].look.layer - paths[b].look.layer; })
+          .map(function (key) {
+            return { type: 'path', shape: { pathData: paths[key].d.join('') }, style: copy(paths[key].look.style) };
+          });
       }
+    };
+  }
+  // The looks of a bar's shapes; a fill's opacity in twentieths, so that a
+  // row's bars share a few.
+  var SHADES = 20;
+  var looks = {};
+  function look(key, layer, style) {
+    return looks[key] || (looks[key] = { key: key, layer: layer, style: style });
+  }
+  function fillLook(colour, opacity) {
+    var level = Math.round(opacity * SHADES);
+    return look(colour + level, 0, { fill: colour, opacity: level / SHADES });
+  }
+  var RETRO = look('retro', 1, { fill: 'none', stroke: '#1d2330', lineWidth: 1.5, lineDash: [2, 2] });
+  function betweenLook(colour) {
+    return look('between' + colour, 2, { fill: 'none', stroke: colour, lineWidth: 1, lineDash: [3, 2] });
+  }
+  var EXACT = look('exact', 3, { fill: 'none', stroke: '#111', lineWidth: 2 });
+  var STATION = look('station', 4, { fill: '#111' });
+  var PEAK = look('peak', 5, { fill: '#111', stroke: '#111', lineWidth: 1 });
+  var PEAK_CUT = look('peak-cut', 5, { fill: '#fff', stroke: '#111', lineWidth: 1 });
+
+  function renderRow(params, api) {
+    var row = shown[api.value(0)];
+    var b = barBox(params, api);
+    var pen = pathPen();
+    row.windows.forEach(function (w) {
+      var x0 = b.xOf(w.from), x1 = b.xOf(w.to);
+      if (x1 < b.left || x0 > b.right) return;
+      drawn[w.index] = { from: w.from, to: w.to, x0: x0, x1: x1, y: b.y };
+      drawBar(w, x0, x1, b, pen);
     });
-    if (w.between) {
-      children.push({
-        type: 'rect', shape: { x: x0 - 1.5, y: top - 1.5, width: Math.max(x1 - x0, 1) + 3, height: h + 3 },
-        style: { fill: 'none', stroke: colour, lineWidth: 1, lineDash: w.between ? [3, 2] : null }
-      });
+    var shapes = pen.shapes();
+    return shapes.length ? { type: 'group', children: shapes } : null;
+  }
+  function renderPrintBar(params, api) {
+    var w = windows[api.value(3)];
+    var b = barBox(params, api);
+    var x0 = b.xOf(w.from), x1 = b.xOf(w.to);
+    if (x1 < b.left || x0 > b.right) return null;
+    var pen = shapePen();
+    drawBar(w, x0, x1, b, pen);
+    return { type: 'group', children: pen.shapes() };
+  }
+  // A bar a few pixels wide has no room for its marks: one plain stroke.
+  // A wider one shows its stretches, exact passes, stations and retrograde
+  // motion.
+  function drawBar(w, x0, x1, b, pen) {
+    var y = b.y, h = b.h, top = b.top, xOf = b.xOf;
+    var colour = columnColour[w.column];
+    var shade = shadeOf(w);
+    if (x1 - x0 < 5 && !w.between) {
+      pen.rect(fillLook(colour, shade), x0, top, Math.max(x1 - x0, 1), h);
+      return;
     }
+    w.segments.forEach(function (s) {
+      var a = xOf(s.from);
+      var z = xOf(s.to);
+      pen.rect(fillLook(colour, s.applying ? shade : shade * 0.42), a, top, Math.max(z - a, 1), h);
+      if (s.retro) pen.line(RETRO, a, top + h + 1.5, z, top + h + 1.5);
+    });
+    if (w.between) pen.rect(betweenLook(colour), x0 - 1.5, top - 1.5, Math.max(x1 - x0, 1) + 3, h + 3);
     w.passes.forEach(function (p) {
-      var x = api.coord([local(p.t), 0])[0];
+      var x = xOf(local(p.t));
       if (p.kind < 2) {
-        children.push({
-          type: 'line', shape: { x1: x, y1: top - 3, x2: x, y2: top + h + 3 },
-          style: { stroke: '#111', lineWidth: 2 }
-        });
+        pen.line(EXACT, x, top - 3, x, top + h + 3);
       } else {
         var down = p.kind === 3;  // turning retrograde
         var s = Math.max(4, h * 0.45);
         var ty = down ? top - 1 : top + h + 1;
-        children.push({
-          type: 'polygon',
-          shape: { points: down ? [[x - s, ty - s], [x + s, ty - s], [x, ty]]
-                                : [[x - s, ty + s], [x + s, ty + s], [x, ty]] },
-          style: { fill: '#111' }
-        });
+        pen.polygon(STATION, down ? [[x - s, ty - s], [x + s, ty - s], [x, ty]]
+                                  : [[x - s, ty + s], [x + s, ty + s], [x, ty]]);
       }
     });
     if (!data.exact) {
-      var px = api.coord([data.days[w.peakRow] * DAY + DAY / 2, 0])[0];
-      children.push({
-        type: 'circle', shape: { cx: px, cy: y, r: Math.max(2, h * 0.28) },
-        style: { fill: w.cutStart || w.cutEnd ? '#fff' : '#111', stroke: '#111', lineWidth: 1 }
-      });
+      pen.circle(w.cutStart || w.cutEnd ? PEAK_CUT : PEAK, xOf(data.days[w.peakRow] * DAY + DAY / 2), y,
+                 Math.max(2, h * 0.28));
     }
-    return { type: 'group', children: children };
   }
 
   function axisLabel(ms) {
@@ -373,8 +459,8 @@
       splitLine: { show: true, lineStyle: { color: '#f1f2f5' } }
     }];
     var series = [{
-      type: 'custom', id: 'bars', renderItem: size.print ? renderPrintBar : renderScreenBar, xAxisIndex: 0, yAxisIndex: 0,
-      encode: { x: [1, 2], y: 0 }, data: barItems.apply(null, [list].concat(rowsInView(list, paged))),
+      type: 'custom', id: 'bars', renderItem: size.print ? renderPrintBar : renderRow, xAxisIndex: 0, yAxisIndex: 0,
+      encode: { x: [1, 2], y: 0 }, data: barItems.apply(null, [list].concat(rowsInView(list, paged), [!!size.print])),
       clip: true,
       progressive: size.print ? 0 : 4000, progressiveThreshold: 6000,
       animation: false, markLine: size.print ? undefined : todayLine()
@@ -417,12 +503,28 @@
     return '<tr><th>' + label + '</th><td class="m">' + localText(local(ut)) + '</td><td class="m">' +
            utText(ut) + '</td><td>' + (extra || '') + '</td></tr>';
   }
+  // A bar item is its window; a row's item (its narrow bars drawn as one)
+  // is the window nearest the pointer.
+  var pointerX = 0;
+  function windowAt(value) {
+    if (value[3] >= 0) return windows[value[3]];
+    var row = shown[value[0]];
+    if (!row) return null;
+    var t = chart.convertFromPixel({ xAxisIndex: 0 }, pointerX);
+    var best = null, distance = Infinity;
+    row.windows.forEach(function (w) {
+      var d = t < w.from ? w.from - t : t > w.to ? t - w.to : 0;
+      if (d < distance) { distance = d; best = w; }
+    });
+    return best;
+  }
   function tooltip(params) {
     if (params.seriesId !== 'bars') {
       return esc(params.seriesName) + ': ' + localText(params.value[0]) + ' ' +
              decimal(params.value[1], 2);
     }
-    var w = windows[params.value[3]];
+    var w = windowAt(params.value);
+    if (!w) return '';
     var html = '<div class="tt-title">' + esc(titles[w.column]) + '</div><table>';
     if (data.exact) {
       html += '<tr><th></th><th>table clock</th><th>UT</th><th></th></tr>';
@@ -453,9 +555,11 @@
   var mapBox = document.getElementById('vx-map');
   var chart = echarts.init(mapBox, null, { renderer: 'canvas' });
   var shown = [];
+  var renders = 0;
   var SCREEN = { row: ROW_HEIGHT, font: 12, top: 34, left: 150 };
 
   function render() {
+    renders++;
     shown = shownRows();
     drawn = {};
     var opt = option(shown, SCREEN);
@@ -503,9 +607,10 @@
     writeHash();
     printLater();
   });
+  chart.getZr().on('mousemove', function (e) { pointerX = e.offsetX; });
   chart.on('click', function (params) {
     var column;
-    if (params.seriesId === 'bars') column = windows[params.value[3]].column;
+    if (params.seriesId === 'bars') column = windowAt(params.value).column;
     else if (params.componentType === 'yAxis') {
       var named = shown.filter(function (r) { return r.title === params.value; })[0];
       if (named) column = named.column;
@@ -722,12 +827,25 @@
       return axis.getViewLabels().map(function (l) { return l.formattedLabel; });
     },
     zoomTo: function (fromText, toText) { zoomTo(parseIsoLocal(fromText), parseIsoLocal(toText)); },
-    preparePrint: preparePrint
+    preparePrint: preparePrint,
+    settled: 0  // when the drawing once idle after loading was done (ms from navigation)
   };
 
   readHash();
   controlsFromState();
   render();
+  // Much of the chart's code runs first when the view changes, and the
+  // browser compiles it then: drawn once more, the same view, once the page
+  // is idle after its first frame, the first change a person makes costs
+  // what every later one does.
+  var firstRenders = renders;
+  requestAnimationFrame(function () {
+    var idle = window.requestIdleCallback || function (f) { setTimeout(f, 50); };
+    idle(function () {
+      if (renders === firstRenders) render();
+      requestAnimationFrame(function () { window.vxTimeMap.settled = performance.now(); });
+    }, { timeout: 1000 });
+  });
   window.addEventListener('resize', function () { chart.resize(); });
   window.addEventListener('hashchange', function () { readHash(); controlsFromState(); render(); });
 })();

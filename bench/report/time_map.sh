@@ -5,7 +5,7 @@
 # the report's wall time, peak memory (GNU time) and page size for each, the
 # century side by side with BASELINE's vantelorix-report (e.g. a build of an
 # earlier commit) when given, and the century page in headless Chromium
-# (time_map_page.mjs).
+# (time_map_page.mjs; by turns with BASELINE's page when given).
 #   bench/report/time_map.sh [BUILD_DIR] [BASELINE_BUILD_DIR]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -51,4 +51,6 @@ if [ -n "$baseline" ]; then
 fi
 
 echo
-node "$here/time_map_page.mjs" "$work/century.html"
+pages=("$work/century.html")
+[ -n "$baseline" ] && pages+=("$work/base.html")
+node "$here/time_map_page.mjs" "${pages[@]}"
