@@ -227,7 +227,7 @@ class LineReader {
     echo(string_printf(format, as_int(date.day), as_int(date.month), as_int(date.year)));
   }
 
-  const std::string& config_path_;
+  const std::string config_path_;
   Settings& s_;
   Console* console_;  // null: no echo
   common::FileSystem* fs_;  // null: the files named are not looked for
