@@ -162,7 +162,12 @@ bool RealFileSystem::read_file(const std::string& path, std::string* contents) {
 
 bool RealFileSystem::may_write(const std::string& path) {
   DWORD attributes = GetFileAttributesW(widen(path).c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) return GetLastError() == ERROR_FILE_NOT_FOUND;
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    // Nothing there, not even the folder: nothing to protect; whether the
+    // file can be made is the creation's to say.
+    DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+  }
   return (attributes & FILE_ATTRIBUTE_READONLY) == 0;
 }
 

@@ -138,11 +138,12 @@ class ProtectedFiles : public RealFileSystem {
 TEST_F(ReplacingFileTest, RefusesATargetTheUserMayNotWrite) {
   std::string path = (dir_ / "table.csv").string();
   ASSERT_TRUE(write_whole(path, "protected\n"));
+  const std::string before = slurp(path);
   ProtectedFiles protected_files(path);
   ReplacingFile file(&protected_files, path);
   EXPECT_EQ(file.open(), ReplacingFile::OpenResult::kNotWritable);
   EXPECT_EQ(file.temp_path(), "");
-  EXPECT_EQ(slurp(path), "protected\n");
+  EXPECT_EQ(slurp(path), before);
   EXPECT_EQ(files_in_dir(), 1u);
 }
 
