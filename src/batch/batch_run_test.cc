@@ -520,9 +520,10 @@ TEST(BatchRunTest, AnEventStudyWithControlsInShardsIsOneRun) {
   EXPECT_EQ(batch.exit_code, 0);
   EXPECT_TRUE(batch.command_lines.empty()) << "the merge computed charts";
   size_t tables = 0;
+  const std::string out_folder = out("");
   for (const auto& [path, text] : batch.files.files) {
-    if (path.rfind("out/", 0) != 0 || path == out("manifest.csv")) continue;
-    EXPECT_EQ(batch.file("shards/" + path.substr(4)), text) << path;
+    if (path.rfind(out_folder, 0) != 0 || path == out("manifest.csv")) continue;
+    EXPECT_EQ(batch.file(join_path("shards", path.substr(out_folder.size()))), text) << path;
     tables += path.find(".csv") != std::string::npos ? 1 : 0;
   }
   EXPECT_EQ(tables, 12u);
@@ -535,7 +536,8 @@ TEST(BatchRunTest, AnEventStudyWithControlsInShardsIsOneRun) {
   auto stable = [](std::string manifest) {
     return std::regex_replace(manifest, std::regex(";[0-9]+\\.[0-9]{3};"), ";;");
   };
-  EXPECT_EQ(stable(batch.file(out("manifest.csv"))), stable(batch.file("shards/manifest.csv")));
+  EXPECT_EQ(stable(batch.file(out("manifest.csv"))),
+            stable(batch.file(join_path("shards", "manifest.csv"))));
 }
 
 }  // namespace
