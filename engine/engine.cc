@@ -39,23 +39,23 @@ const ChartPositions& delivered(const PlacedChart& placed, std::string* missing)
   return placed.positions;
 }
 
-// The listing of -Tp: the natal chart is placed once with every object either
-// side lists (solar arcs start from the natal places), and the Sun, Moon and
-// Ascendant that Fortune comes from.
-std::string progressed_listing(const RunRequest& request, EngineContext& context) {
+// The moving chart of -Tp: the natal chart is placed once with every object
+// either side lists (solar arcs start from the natal places), and the Sun,
+// Moon and Ascendant that Fortune comes from.
+void compute_progressed(EngineContext& context, ComputedRun* run) {
+  const RunRequest& request = run->request;
   const Settings& settings = request.settings;
   std::array<bool, kObjectSlots> hidden = settings.objects.natal_hidden;
   for (int i = 0; i < kObjectSlots; ++i) hidden[i] = hidden[i] && settings.objects.transit_hidden[i];
   for (int i : {object::kSun, object::kMoon, object::kAscendant}) hidden[i] = false;
   ChartRequest natal_chart = chart_request(*request.natal, settings, hidden);
-  const ChartPositions& natal = context.natal_positions(natal_chart);
+  run->natal = context.natal_positions(natal_chart);
   for (int i = 0; i <= object::kLastCusp; ++i)
     natal_chart.wanted[i] = !settings.objects.transit_hidden[i];
   double target_jd =
       chart_request(*request.transit, settings, settings.objects.transit_hidden).jd_ut;
-  ChartPositions moving = progressed_chart(context.ephemeris(), natal_chart, natal, target_jd,
-                                           settings.progression);
-  return format_listing(request, find_transits(moving, natal, settings), moving, natal);
+  run->moving = progressed_chart(context.ephemeris(), natal_chart, run->natal, target_jd,
+                                 settings.progression);
 }
 
 }  // namespace
@@ -74,12 +74,47 @@ ChartRequest chart_request(const ChartInfo& chart, const Settings& settings,
 
 RunRequest read_run_request(const std::vector<std::string>& args, EngineContext& context,
                             std::vector<std::string>* warnings) {
-  RunRequest request;
-  request.settings = installed_settings();
-  read_startup_file(context, &request, warnings);
-  apply_switch_line(args, "", context.files(), &request);
+  size_t lead = 0;
+  while (lead + 1 < args.size() && args[lead] == "-i") lead += 2;
+  RunRequest request = context.leading_request(args, lead, warnings);
+  apply_switch_line(SwitchLine(args.begin() + lead, args.end()), "", context.files(), &request);
   check_request(request);
   return request;
+}
+
+struct EngineContext::LeadingRequest {
+  SwitchLine words;
+  SwitchFileCache::Loads loads;
+  RunRequest request;
+  std::vector<std::string> warnings;
+};
+
+RunRequest EngineContext::leading_request(const std::vector<std::string>& args, size_t lead,
+                                          std::vector<std::string>* warnings) {
+  SwitchLine words(args.begin(), args.begin() + lead);
+  bool holds = leading_ && leading_->words == words;
+  // Each file is read again as a run reads it; the same text gives the
+  // same split file back.
+  for (size_t i = 0; holds && i < leading_->loads.size(); ++i)
+    holds = files_.load(leading_->loads[i].first) == leading_->loads[i].second;
+  if (!holds) {
+    leading_.reset();
+    auto fresh = std::make_unique<LeadingRequest>();
+    fresh->words = std::move(words);
+    fresh->request.settings = installed_settings();
+    files_.note_loads(&fresh->loads);
+    try {
+      read_startup_file(*this, &fresh->request, &fresh->warnings);
+      apply_switch_line(fresh->words, "", files_, &fresh->request);
+    } catch (...) {
+      files_.note_loads(nullptr);
+      throw;
+    }
+    files_.note_loads(nullptr);
+    leading_ = std::move(fresh);
+  }
+  warnings->insert(warnings->end(), leading_->warnings.begin(), leading_->warnings.end());
+  return leading_->request;
 }
 
 EngineContext::EngineContext(SwitchFiles files, std::vector<std::string> startup_folders)
@@ -125,33 +160,42 @@ bool operator==(const ChartRequest& a, const ChartRequest& b) {
          a.rules.fortune_checks_night == b.rules.fortune_checks_night && a.wanted == b.wanted;
 }
 
-EngineResult run_engine(const std::vector<std::string>& args, EngineContext& context) {
+EngineResult compute_run(const std::vector<std::string>& args, EngineContext& context,
+                         ComputedRun* run) {
   EngineResult result;
   try {
-    RunRequest request = read_run_request(args, context, &result.warnings);
-    if (request.progressed) {
-      result.listing = progressed_listing(request, context);
-      result.output_path = request.output_path;
-      return result;
+    run->request = read_run_request(args, context, &result.warnings);
+    const Settings& settings = run->request.settings;
+    if (run->request.progressed) {
+      compute_progressed(context, run);
+    } else {
+      // As Astrolog: the natal chart is placed first, and only the first
+      // object that could not be placed is reported.
+      run->natal = context.natal_positions(
+          chart_request(*run->request.natal, settings, settings.objects.natal_hidden),
+          &result.ephemeris_message);
+      run->moving = context.transit_positions(
+          chart_request(*run->request.transit, settings, settings.objects.transit_hidden),
+          &result.ephemeris_message);
     }
-    const Settings& settings = request.settings;
-    // As Astrolog: the natal chart is placed first, and only the first
-    // object that could not be placed is reported.
-    const ChartPositions& natal = context.natal_positions(
-        chart_request(*request.natal, settings, settings.objects.natal_hidden),
-        &result.ephemeris_message);
-    const ChartPositions& moving = context.transit_positions(
-        chart_request(*request.transit, settings, settings.objects.transit_hidden),
-        &result.ephemeris_message);
-    result.listing = format_listing(request, find_transits(moving, natal, settings),
-                                    moving, natal);
-    result.output_path = request.output_path;
+    run->transits = find_transits(run->moving, run->natal, settings);
+    result.output_path = run->request.output_path;
   } catch (const std::exception& error) {
     result.exit_code = 1;
     result.error = error.what();
-    result.listing.clear();
     result.ephemeris_message.clear();
   }
+  return result;
+}
+
+std::string format_run(const ComputedRun& run) {
+  return format_listing(run.request, run.transits, run.moving, run.natal);
+}
+
+EngineResult run_engine(const std::vector<std::string>& args, EngineContext& context) {
+  ComputedRun run;
+  EngineResult result = compute_run(args, context, &run);
+  if (result.exit_code == 0) result.listing = format_run(run);
   return result;
 }
 

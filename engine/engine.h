@@ -17,6 +17,7 @@
 #include "ephemeris.h"
 #include "switch_file_cache.h"
 #include "switches.h"
+#include "transits.h"
 
 namespace transit_engine {
 
@@ -71,6 +72,13 @@ class EngineContext {
   /// For a caller that computes the same moments for many natal charts.
   void keep_transit_moments();
 
+  /// The request of the startup file and the leading "-i FILE" words of
+  /// `args` (the first `lead` words), its warnings added to `warnings`:
+  /// read again only when those words or any file read for them changed,
+  /// for the runs of a day's clocks all begin with the same files.
+  RunRequest leading_request(const std::vector<std::string>& args, size_t lead,
+                             std::vector<std::string>* warnings);
+
  private:
   SwitchFileCache files_;
   std::vector<std::string> startup_folders_;
@@ -83,10 +91,29 @@ class EngineContext {
   std::deque<PlacedNatal> natals_;  // the latest last
   PlacedChart transit_;
   std::unique_ptr<MomentCache> moments_;
+  struct LeadingRequest;
+  std::unique_ptr<LeadingRequest> leading_;
 };
 
 /// One run: the argument list without the program name.
 EngineResult run_engine(const std::vector<std::string>& args, EngineContext& context);
+
+/// What a run's listing is made from, for a caller that reads the transits
+/// as found and needs the text of few of its runs.
+struct ComputedRun {
+  RunRequest request;
+  ChartPositions moving;
+  ChartPositions natal;
+  std::vector<Transit> transits;  // in the listing's order
+};
+
+/// As run_engine, but the listing is left unwritten: on success `*run`
+/// holds what format_run() makes it from, and the result's listing is empty.
+EngineResult compute_run(const std::vector<std::string>& args, EngineContext& context,
+                         ComputedRun* run);
+
+/// The listing run_engine gives for the run.
+std::string format_run(const ComputedRun& run);
 
 /// The request a run's arguments make, as run_engine reads them: the
 /// installed settings, astrolog.as from the context's startup folders (an

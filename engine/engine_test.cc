@@ -457,7 +457,8 @@ SwitchFiles files_of(const std::map<std::string, std::string>& disk) {
 // changes between two days.
 TEST(RunEngine, KeptContextFollowsChangedFiles) {
   std::map<std::string, std::string> disk = files();
-  EngineContext kept(files_of(disk), {});
+  disk["/opt/vx/astrolog.as"] = "@0102\n-YAo 1 1 1\n";
+  EngineContext kept(files_of(disk), {"/opt/vx"});
   const std::vector<std::string> args = {"-i", "settings.dat", "-i", "chart.dat",
                                          "-T", "3", "7", "2027"};
   struct Step {
@@ -472,18 +473,59 @@ TEST(RunEngine, KeptContextFollowsChangedFiles) {
       {"tighter orbs", "settings.dat", "@0102\n-A 5\n-Ao 1 2\n-Ao 2 2\n-Ao 3 2\n"},
       {"true nodes", "settings.dat", "@0102\n-Yn\n"},
       {"settings file refused", "settings.dat", "@0102\n-Q\n"},
+      {"settings from a file not there", "settings.dat", "@0102\n-i orbs.dat\n"},
+      {"that file written", "orbs.dat", "@0102\n-A 5\n-Ao 1 2\n"},
+      {"that file changed", "orbs.dat", "@0102\n-A 5\n-Ao 1 2\n-Ao 3 2\n"},
+      {"startup file changed", "/opt/vx/astrolog.as", "@0102\n-YAo 1 1 1\n-z -1:00\n"},
+      {"startup file with an error", "/opt/vx/astrolog.as", "@0102\n-Q\n"},
   };
   std::string previous;
   for (const Step& step : steps) {
     disk[step.file] = step.text;
     EngineResult from_kept = run_engine(args, kept);
-    EngineContext fresh(files_of(disk), {});
+    EngineContext fresh(files_of(disk), {"/opt/vx"});
     EngineResult from_fresh = run_engine(args, fresh);
     EXPECT_EQ(from_kept.exit_code, from_fresh.exit_code) << step.what;
+    EXPECT_EQ(from_kept.warnings, from_fresh.warnings) << step.what;
     EXPECT_EQ(from_kept.error, from_fresh.error) << step.what;
     EXPECT_EQ(from_kept.listing, from_fresh.listing) << step.what;
-    EXPECT_NE(from_kept.listing + from_kept.error, previous) << step.what << ": no change seen";
-    previous = from_kept.listing + from_kept.error;
+    std::string seen = from_kept.listing + from_kept.error;
+    for (const std::string& warning : from_kept.warnings) seen += warning;
+    EXPECT_NE(seen, previous) << step.what << ": no change seen";
+    previous = seen;
+  }
+}
+
+// A day's clocks are runs that begin with the same files and go on each in
+// its own way; one kept context gives each what a new context gives, its
+// startup file's warning included, however they take turns.
+TEST(RunEngine, KeptContextRunsEachClockAsNew) {
+  std::map<std::string, std::string> disk = files();
+  EngineContext kept(files_of(disk), {"/opt/vx"});
+  const std::vector<std::string> lead = {"-i", "settings.dat", "-i", "chart.dat"};
+  const std::vector<std::vector<std::string>> tails = {
+      {"-T", "3", "7", "2027"},
+      {"_p", "-Tp", "3", "7", "2027", "-R", "-RT0", "Sun", "Moo"},
+      {"_p0", "-Tp", "3", "7", "2027", "-R", "-RT0", "Sun", "Mar"},
+      {"-T", "3", "8", "2027", "-A", "3"},
+      {"-T", "2", "29", "2100"},
+      {"-i", "zone.dat", "-T", "3", "8", "2027"},
+      {"-T", "3", "9", "2027"},
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const std::vector<std::string>& tail : tails) {
+      std::vector<std::string> args = lead;
+      args.insert(args.end(), tail.begin(), tail.end());
+      std::string what = tail[0] + " " + tail[1] + " " + tail[2];
+      EngineResult from_kept = run_engine(args, kept);
+      EngineContext fresh(files_of(disk), {"/opt/vx"});
+      EngineResult from_fresh = run_engine(args, fresh);
+      ASSERT_EQ(from_fresh.warnings.size(), 1u) << what;
+      EXPECT_EQ(from_kept.warnings, from_fresh.warnings) << what;
+      EXPECT_EQ(from_kept.exit_code, from_fresh.exit_code) << what;
+      EXPECT_EQ(from_kept.error, from_fresh.error) << what;
+      EXPECT_EQ(from_kept.listing, from_fresh.listing) << what;
+    }
   }
 }
 

@@ -3,6 +3,12 @@
 namespace transit_engine {
 
 std::shared_ptr<const SwitchFile> SwitchFileCache::load(const std::string& path) {
+  std::shared_ptr<const SwitchFile> file = read_and_split(path);
+  if (noted_) noted_->emplace_back(path, file);
+  return file;
+}
+
+std::shared_ptr<const SwitchFile> SwitchFileCache::read_and_split(const std::string& path) {
   std::optional<std::string> text = files_.read(path);
   if (!text) {
     loaded_.erase(path);

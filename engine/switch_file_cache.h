@@ -46,15 +46,23 @@ class SwitchFileCache {
   /// is returned stays valid even if the file is loaded again meanwhile.
   std::shared_ptr<const SwitchFile> load(const std::string& path);
 
+  /// Each load and what it gave, in order.
+  using Loads = std::vector<std::pair<std::string, std::shared_ptr<const SwitchFile>>>;
+  /// Loads from now on are noted in `*loads`; null stops the noting.
+  void note_loads(Loads* loads) { noted_ = loads; }
+
   /// How often a file's text was split, for tests of what is kept.
   int splits() const { return splits_; }
   /// How many files are kept split.
   size_t kept() const { return loaded_.size(); }
 
  private:
+  std::shared_ptr<const SwitchFile> read_and_split(const std::string& path);
+
   SwitchFiles files_;
   std::map<std::string, std::shared_ptr<const SwitchFile>> loaded_;
   int splits_ = 0;
+  Loads* noted_ = nullptr;
 };
 
 }  // namespace transit_engine
