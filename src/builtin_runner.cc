@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "computed_listing.h"
 #include "engine.h"
 #include "engine_program.h"
 #include "file_system.h"
@@ -87,76 +88,24 @@ std::unique_ptr<EngineContext> day_context(DayFiles* files) {
   return std::make_unique<EngineContext>(switch_files, disk->startup_folders());
 }
 
-// Whether a run places its moving chart near the birth (a secondary
-// progression) instead of at the day itself; a solar arc moves the natal
-// places and needs no ephemeris of its own.
-bool progressed_run(const std::vector<std::string>& argv) {
-  bool progressed = false;
-  for (const std::string& arg : argv) {
-    if (arg == "_p0") return false;
-    if (arg == "-Tp" || arg == "-Ttp") progressed = true;
-  }
-  return progressed;
-}
-
-// A thread that runs one task at a time for its caller, who waits for it.
-class TaskThread {
- public:
-  TaskThread() {
-    // As for ThreadRunner's workers: interrupts are for the main thread.
-    common::InterruptsHeld held;
-    thread_ = std::thread([this] { work(); });
-  }
-  ~TaskThread() {
-    run({});
-    thread_.join();
-  }
-  // Runs `task` on the thread and returns once it is done; an empty task
-  // ends the thread.
-  void run(std::function<void()> task) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    task_ = std::move(task);
-    pending_ = true;
-    changed_.notify_all();
-    changed_.wait(lock, [&] { return !pending_; });
-  }
-
- private:
-  void work() {
-    for (;;) {
-      std::function<void()> task;
-      {
-        std::unique_lock<std::mutex> lock(mutex_);
-        changed_.wait(lock, [&] { return pending_; });
-        task = std::move(task_);
-      }
-      if (task) task();
-      std::lock_guard<std::mutex> lock(mutex_);
-      pending_ = false;
-      changed_.notify_all();
-      if (!task) return;
-    }
-  }
-
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::function<void()> task_;
-  bool pending_ = false;
-  std::thread thread_;
-};
-
 // The listings kept in memory (a ChartEngine's, and those of one run at a
-// time): read and removed in memory at the paths the runs wrote them to;
-// every other path goes to the disk.
+// time), as the runs that make them: read and removed in memory at the paths
+// the runs wrote them to, their text written only when read; every other
+// path goes to the disk.
 class ListingFileSystem : public common::FileSystem {
  public:
   explicit ListingFileSystem(common::FileSystem* fs) : fs_(*fs) {}
 
-  void keep(const std::string& path, std::string listing) {
+  void keep(const std::string& path, transit_engine::ComputedRun run) {
     paths_.insert(path);
-    listings_[path] = std::move(listing);
+    listings_[path] = std::move(run);
   }
   bool holds(const std::string& path) const { return paths_.count(path) != 0; }
+  // The run of the listing at `path`; null where there is none.
+  const transit_engine::ComputedRun* run_at(const std::string& path) const {
+    auto found = listings_.find(path);
+    return found == listings_.end() ? nullptr : &found->second;
+  }
   // Leaves on the disk what the runs would have left there: the last
   // listing at each path, or none where the last run wrote none.
   void write_back(const transit_engine::ListingWriter& write) {
@@ -164,7 +113,7 @@ class ListingFileSystem : public common::FileSystem {
       auto found = listings_.find(path);
       if (found == listings_.end()) {
         fs_.remove_file(path);
-      } else if (!write(path, found->second)) {
+      } else if (!write(path, transit_engine::format_run(found->second))) {
         std::fprintf(stderr, "transit-engine: -os: cannot write file %s\n", path.c_str());
       }
     }
@@ -174,7 +123,7 @@ class ListingFileSystem : public common::FileSystem {
     if (!paths_.count(path)) return fs_.read_file(path, contents);
     auto found = listings_.find(path);
     if (found == listings_.end()) return false;
-    *contents = found->second;
+    *contents = transit_engine::format_run(found->second);
     return true;
   }
   bool can_read(const std::string& path) override {
@@ -203,44 +152,40 @@ class ListingFileSystem : public common::FileSystem {
  private:
   common::FileSystem& fs_;
   std::set<std::string> paths_;
-  std::map<std::string, std::string> listings_;
+  std::map<std::string, transit_engine::ComputedRun> listings_;
 };
+
+// The transit lines of the listing kept at `path`, when `listings` keeps one.
+bool kept_entries(const ListingFileSystem* listings, const std::string& path,
+                  std::vector<ListingEntry>* entries) {
+  const transit_engine::ComputedRun* run = listings ? listings->run_at(path) : nullptr;
+  if (!run) return false;
+  computed_listing_entries(*run, entries);
+  return true;
+}
 
 // One run at a time: each day is computed as it is started. Asked for its
 // listing files, it keeps the listings in memory: the first at each path
 // is written to the disk as the program writes it (a path that cannot be
 // written fails as it does with the program), the last is left there when
-// the runner ends.
+// the runner ends, and the table takes the transit lines of the others
+// without their text.
 //
-// The progressed runs have an engine of their own on a thread of its own
-// (the ephemeris keeps its state per thread): they place their chart near
-// the birth, the other runs at the day, and the ephemeris, which keeps one
-// stretch of its files per body, would read its files again for nearly
-// every run if one engine took both by turns. The runs still go one at a
-// time.
+// One engine takes the transits and the progressions by turns: the
+// ephemeris then reads its files again for the progressed chart near the
+// birth, but that costs less than handing the progressions to a thread of
+// their own for every run.
 class InlineRunner : public CommandRunner {
  public:
   InlineRunner() : files_(transit_engine::program_context("")->files().files().read) {}
   ~InlineRunner() override {
-    if (progressions_) progressions_->run([this] { progressed_context_.reset(); });
-    progressions_.reset();
     if (listings_) listings_->write_back(transit_engine::write_listing_file);
   }
 
   bool start(const std::vector<std::string>& argv, int* job, std::string*) override {
     *job = ++last_job_;
-    if (!progressed_run(argv)) {
-      if (!context_) context_ = day_context(&files_);
-      ends_.put(*job, ProcessEnd::exited(run(*context_, argv)));
-      return true;
-    }
-    if (!progressions_) progressions_ = std::make_unique<TaskThread>();
-    int code = 0;
-    progressions_->run([&] {
-      if (!progressed_context_) progressed_context_ = day_context(&files_);
-      code = run(*progressed_context_, argv);
-    });
-    ends_.put(*job, ProcessEnd::exited(code));
+    if (!context_) context_ = day_context(&files_);
+    ends_.put(*job, ProcessEnd::exited(run(*context_, argv)));
     return true;
   }
   ProcessEnd wait(int job) override { return ends_.take(job); }
@@ -248,20 +193,29 @@ class InlineRunner : public CommandRunner {
     if (!listings_) listings_ = std::make_unique<ListingFileSystem>(disk);
     return listings_.get();
   }
+  bool take_listing_entries(const std::string& path,
+                            std::vector<ListingEntry>* entries) override {
+    return kept_entries(listings_.get(), path, entries);
+  }
   void next_day() override { files_.next_day(); }
 
  private:
   int run(EngineContext& context, const std::vector<std::string>& argv) {
     std::vector<std::string> args(argv.begin() + 1, argv.end());
-    transit_engine::EngineResult result = transit_engine::run_engine(args, context);
+    transit_engine::ComputedRun computed;
+    transit_engine::EngineResult result = transit_engine::compute_run(args, context, &computed);
+    // The text is written where it goes now: to standard output, or the
+    // first time a listing goes to its path.
+    bool kept_only = listings_ && !result.output_path.empty() &&
+                     listings_->holds(result.output_path);
+    if (result.exit_code == 0 && !kept_only) result.listing = transit_engine::format_run(computed);
     // Its messages stand after the console text printed before them.
     if (!result.warnings.empty() || result.exit_code != 0) std::fflush(stdout);
     int code = transit_engine::deliver_result(
-        result, stderr, [this](const std::string& path, const std::string& text) {
+        result, stderr, [&](const std::string& path, const std::string& text) {
           if (!listings_) return transit_engine::write_listing_file(path, text);
-          if (!listings_->holds(path) && !transit_engine::write_listing_file(path, text))
-            return false;
-          listings_->keep(path, text);
+          if (!kept_only && !transit_engine::write_listing_file(path, text)) return false;
+          listings_->keep(path, std::move(computed));
           return true;
         });
     std::fflush(stderr);
@@ -271,9 +225,6 @@ class InlineRunner : public CommandRunner {
   DayFiles files_;
   std::unique_ptr<EngineContext> context_;
   std::unique_ptr<ListingFileSystem> listings_;
-  // Made, used and destroyed on the thread of progressions_.
-  std::unique_ptr<EngineContext> progressed_context_;
-  std::unique_ptr<TaskThread> progressions_;
   int last_job_ = 0;
   JobEnds ends_;
 };
@@ -373,12 +324,18 @@ class ChartEngineImpl : public ChartEngine {
   bool start(const std::vector<std::string>& argv, int* job, std::string*) override {
     if (!context_) context_ = make_context();
     std::vector<std::string> args(argv.begin() + 1, argv.end());
-    transit_engine::EngineResult result = transit_engine::run_engine(args, *context_);
+    transit_engine::ComputedRun computed;
+    transit_engine::EngineResult result =
+        transit_engine::compute_run(args, *context_, &computed);
     *job = ++last_job_;
-    ends_.put(*job, deliver(std::move(result)));
+    ends_.put(*job, deliver(std::move(result), std::move(computed)));
     return true;
   }
   ProcessEnd wait(int job) override { return ends_.take(job); }
+  bool take_listing_entries(const std::string& path,
+                            std::vector<ListingEntry>* entries) override {
+    return kept_entries(&listings_, path, entries);
+  }
 
  private:
   std::unique_ptr<EngineContext> make_context() {
@@ -402,7 +359,7 @@ class ChartEngineImpl : public ChartEngine {
   // As the engine program delivers a run, the listing kept in memory. A
   // failure's messages go with the run's end, so that the chart's failure
   // names its cause; the messages of a run that worked are shown at once.
-  ProcessEnd deliver(transit_engine::EngineResult result) {
+  ProcessEnd deliver(transit_engine::EngineResult result, transit_engine::ComputedRun computed) {
     std::string messages = transit_engine::result_messages(result);
     if (result.exit_code != 0) {
       ProcessEnd end = ProcessEnd::exited(result.exit_code);
@@ -416,9 +373,10 @@ class ChartEngineImpl : public ChartEngine {
       std::fflush(stderr);
     }
     if (result.output_path.empty()) {
-      std::fwrite(result.listing.data(), 1, result.listing.size(), stdout);
+      std::string listing = transit_engine::format_run(computed);
+      std::fwrite(listing.data(), 1, listing.size(), stdout);
     } else {
-      listings_.keep(result.output_path, std::move(result.listing));
+      listings_.keep(result.output_path, std::move(computed));
     }
     return ProcessEnd::exited(0);
   }

@@ -142,7 +142,11 @@ void ChartTable::finish_run() {
         "Please check filename and path.\n");
   }
   if (day_run_.run == 0) day_.clear();
-  add_listing(day_run_.listing, clocks_[day_run_.run], &day_);
+  if (day_run_.has_entries) {
+    add_entries(day_run_.entries, clocks_[day_run_.run], &day_);
+  } else {
+    add_listing(day_run_.listing, clocks_[day_run_.run], &day_);
+  }
 }
 
 void ChartTable::finish_day(int mode) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "listing_reader.h"
 #include "process_end.h"
 
 namespace common {
@@ -32,6 +33,13 @@ class CommandRunner {
   virtual common::FileSystem* listing_files(common::FileSystem* disk) { return disk; }
   /// The runs started from now on are of the next sampled day.
   virtual void next_day() {}
+  /// The transit lines of the listing the last run left at `path`, read
+  /// already, for a runner that has them without the text: false to read
+  /// the listing through listing_files().
+  virtual bool take_listing_entries(const std::string& /*path*/,
+                                    std::vector<ListingEntry>* /*entries*/) {
+    return false;
+  }
 };
 
 /// Runs programs as child processes of this one.

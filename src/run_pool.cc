@@ -80,11 +80,14 @@ bool RunPool::next(FinishedDay* day) {
   day->run = oldest.run;
   day->start_error = oldest.start_error;
   day->has_listing = false;
+  day->has_entries = false;
   day->end = ProcessEnd{};
   day->listing_path = listing_path(oldest.slot);
   if (!oldest.start_error.empty()) return true;
   day->end = runner_.wait(oldest.job);
-  day->has_listing = fs_.read_file(day->listing_path, &day->listing);
+  day->has_entries = runner_.take_listing_entries(day->listing_path, &day->entries);
+  day->has_listing =
+      day->has_entries || fs_.read_file(day->listing_path, &day->listing);
   free_slots_.push_back(oldest.slot);
   return true;
 }

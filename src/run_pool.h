@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "calendar.h"
+#include "listing_reader.h"
 #include "process_end.h"
 
 namespace common {
@@ -48,6 +49,10 @@ struct FinishedDay {
   bool has_listing = false;
   /// The day's listing; its storage is reused from day to day.
   std::string listing;
+  /// Whether the runner gave the listing's transit lines, read already, in
+  /// `entries` instead of its text.
+  bool has_entries = false;
+  std::vector<ListingEntry> entries;
 };
 
 class RunPool {

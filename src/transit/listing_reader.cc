@@ -56,19 +56,40 @@ void read_listing(std::string_view text, DayTransits* day) {
   add_listing(text, common::kTransitClock, day);
 }
 
-void add_listing(std::string_view text, common::Clock clock, DayTransits* day) {
-  const int moving_rows = common::kClocks[clock].moving_rows;
+bool read_listing_entry(std::string_view line, ListingEntry* entry) {
   ListingLine captured;
+  if (!scan_listing_line(line, &captured)) return false;
+  entry->moving_row = common::body_row(captured.transiting);
+  entry->aspect_row = common::aspect_row(captured.aspect);
+  entry->natal_row = common::body_row(captured.natal);
+  entry->power = captured.power;
+  return true;
+}
+
+namespace {
+
+void add_entry(const ListingEntry& entry, common::Clock clock, DayTransits* day) {
+  if (entry.moving_row < 0 || entry.moving_row >= common::kClocks[clock].moving_rows ||
+      entry.aspect_row < 0 || entry.natal_row < 0)
+    return;
+  day->add(common::Combination{entry.moving_row, entry.aspect_row, entry.natal_row, clock}.index(),
+           entry.power);
+}
+
+}  // namespace
+
+void add_listing(std::string_view text, common::Clock clock, DayTransits* day) {
+  ListingEntry entry;
   common::TextLines lines(text);
   common::TextLine line;
   while (lines.next(&line)) {
-    if (!scan_listing_line(line.text, &captured)) continue;
-    int tp = common::body_row(captured.transiting);
-    int asp = common::aspect_row(captured.aspect);
-    int np = common::body_row(captured.natal);
-    if (tp < 0 || tp >= moving_rows || asp < 0 || np < 0) continue;
-    day->add(common::Combination{tp, asp, np, clock}.index(), captured.power);
+    if (read_listing_entry(line.text, &entry)) add_entry(entry, clock, day);
   }
+}
+
+void add_entries(const std::vector<ListingEntry>& entries, common::Clock clock,
+                 DayTransits* day) {
+  for (const ListingEntry& entry : entries) add_entry(entry, clock, day);
 }
 
 }  // namespace vantelorix

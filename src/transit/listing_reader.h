@@ -21,6 +21,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "bodies.h"
 
@@ -37,6 +38,18 @@ struct ListingLine {
 /// Reads one line (without or with its line end). False when the line does
 /// not fit the layout up to and including a finite power.
 bool scan_listing_line(std::string_view line, ListingLine* out);
+
+/// A transit line as the table takes it: the rows of its three named words
+/// (negative for a word that names none) and its power.
+struct ListingEntry {
+  int moving_row = -1;
+  int aspect_row = -1;
+  int natal_row = -1;
+  float power = 0.0f;
+};
+
+/// Reads one line into an entry; false where scan_listing_line is.
+bool read_listing_entry(std::string_view line, ListingEntry* entry);
 
 /// What a day's listing says of one combination.
 struct TransitReading {
@@ -65,6 +78,11 @@ void read_listing(std::string_view text, DayTransits* day);
 /// Adds the lines of `clock`'s listing of the day to `day`, which keeps what
 /// the day's other clocks gave.
 void add_listing(std::string_view text, common::Clock clock, DayTransits* day);
+
+/// Adds `clock`'s transit lines of the day, read already, as add_listing
+/// adds them from the text.
+void add_entries(const std::vector<ListingEntry>& entries, common::Clock clock,
+                 DayTransits* day);
 
 }  // namespace vantelorix
 
