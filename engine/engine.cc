@@ -54,8 +54,14 @@ void compute_progressed(EngineContext& context, ComputedRun* run) {
     natal_chart.wanted[i] = !settings.objects.transit_hidden[i];
   double target_jd =
       chart_request(*request.transit, settings, settings.objects.transit_hidden).jd_ut;
-  run->moving = progressed_chart(context.ephemeris(), natal_chart, run->natal, target_jd,
-                                 settings.progression);
+  if (settings.progression.kind == ProgressionKind::kSolarArc) {
+    // The natal places moved on: nothing to place.
+    run->moving = progressed_chart(context.ephemeris(), natal_chart, run->natal, target_jd,
+                                   settings.progression);
+  } else {
+    run->moving = context.progressed_positions(
+        Progression{natal_chart, run->natal, settings.progression}, target_jd);
+  }
 }
 
 }  // namespace
@@ -135,6 +141,14 @@ const ChartPositions& EngineContext::transit_positions(const ChartRequest& reque
   return delivered(
       moments_->positions(request, [&] { return place_chart(ephemeris(), request); }),
       missing);
+}
+
+const ChartPositions& EngineContext::progressed_positions(const Progression& progression,
+                                                          double target_jd) {
+  return progressed_.chart(progression, target_jd, [&](double jd) {
+    return progressed_chart(ephemeris(), progression.natal_chart, progression.natal, jd,
+                            progression.settings);
+  });
 }
 
 const Ephemeris& EngineContext::ephemeris() {

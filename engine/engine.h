@@ -15,6 +15,7 @@
 
 #include "chart_request.h"
 #include "ephemeris.h"
+#include "progressed_charts.h"
 #include "switch_file_cache.h"
 #include "switches.h"
 #include "transits.h"
@@ -72,6 +73,10 @@ class EngineContext {
   /// For a caller that computes the same moments for many natal charts.
   void keep_transit_moments();
 
+  /// The moving chart of -Tp for `target_jd`, placed ahead along the step
+  /// of the moments asked for (see ProgressedCharts).
+  const ChartPositions& progressed_positions(const Progression& progression, double target_jd);
+
   /// The request of the startup file and the leading "-i FILE" words of
   /// `args` (the first `lead` words), its warnings added to `warnings`:
   /// read again only when those words or any file read for them changed,
@@ -91,6 +96,7 @@ class EngineContext {
   std::deque<PlacedNatal> natals_;  // the latest last
   PlacedChart transit_;
   std::unique_ptr<MomentCache> moments_;
+  ProgressedCharts progressed_;
   struct LeadingRequest;
   std::unique_ptr<LeadingRequest> leading_;
 };

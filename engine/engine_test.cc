@@ -496,6 +496,31 @@ TEST(RunEngine, KeptContextFollowsChangedFiles) {
   }
 }
 
+// A kept context walking a table's days, each day's transits between two
+// progressions, gives every listing a new context gives.
+TEST(RunEngine, KeptContextWalkingDaysGivesWhatNewContextsGive) {
+  std::map<std::string, std::string> disk = files();
+  EngineContext kept(files_of(disk), {});
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int day = 0; day < 150; ++day) {
+      int date = 1 + day % 28, month = 1 + day / 28;
+      for (const char* mode : {"-T", "_p", "_p1", "_p0"}) {
+        std::vector<std::string> args = {"-i", "settings.dat", "-i", "chart.dat"};
+        if (std::string(mode) != "-T") args.push_back(mode);
+        args.insert(args.end(), {std::string(mode) == "-T" ? "-T" : "-Tp", std::to_string(month),
+                                 std::to_string(date), "2031", "-RT0", "Sun", "Moo", "Mer", "Asc",
+                                 "Mid", "For"});
+        EngineResult from_kept = run_engine(args, kept);
+        EngineContext fresh(files_of(disk), {});
+        EngineResult from_fresh = run_engine(args, fresh);
+        ASSERT_EQ(from_kept.exit_code, 0) << from_kept.error;
+        ASSERT_EQ(from_kept.listing, from_fresh.listing)
+            << mode << " " << month << "/" << date << " pass " << pass;
+      }
+    }
+  }
+}
+
 // A day's clocks are runs that begin with the same files and go on each in
 // its own way; one kept context gives each what a new context gives, its
 // startup file's warning included, however they take turns.

@@ -1,5 +1,6 @@
 #include "computed_listing.h"
 
+#include <array>
 #include <charconv>
 #include <string>
 #include <string_view>
@@ -24,6 +25,35 @@ std::string_view single_word(std::string_view name, size_t field) {
   return name;
 }
 
+// What the reader makes of each name in its field, looked up once: the row
+// it names, or kFromText where the line must be read as text.
+constexpr int kFromText = -2;
+
+struct NameRows {
+  std::array<int, transit_engine::object::kLastCusp + 1> moving{};
+  std::array<int, transit_engine::object::kLastCusp + 1> natal{};
+  std::array<int, transit_engine::kAspectKinds + 1> aspect{};
+};
+
+int row_of(std::string_view word, int (*row)(std::string_view)) {
+  return word.empty() ? kFromText : row(word);
+}
+
+const NameRows& name_rows() {
+  static const NameRows rows = [] {
+    NameRows made;
+    for (int i = 0; i <= transit_engine::object::kLastCusp; ++i) {
+      made.moving[i] = row_of(single_word(transit_engine::object_name(i), 7), common::body_row);
+      made.natal[i] = row_of(single_word(transit_engine::object_name(i), 10), common::body_row);
+    }
+    made.aspect[0] = kFromText;
+    for (int a = 1; a <= transit_engine::kAspectKinds; ++a)
+      made.aspect[a] = row_of(single_word(transit_engine::aspect_code(a), 64), common::aspect_row);
+    return made;
+  }();
+  return rows;
+}
+
 // The power as the line prints it ("%.2f") and the reader reads it back.
 bool printed_power(double power, float* read) {
   char digits[64];
@@ -38,27 +68,23 @@ bool printed_power(double power, float* read) {
 void computed_listing_entries(const transit_engine::ComputedRun& run,
                               std::vector<ListingEntry>* entries) {
   entries->clear();
+  const NameRows& rows = name_rows();
   const char* side = run.request.progressed ? "progr" : "trans";
   int rank = 0;
   for (const transit_engine::Transit& transit : run.transits) {
     ++rank;
-    // The fields of format_transit_line: seven characters for the moving
-    // body, ten for the natal point.
-    std::string_view moving = single_word(transit_engine::object_name(transit.transiting), 7);
-    std::string_view aspect = single_word(transit_engine::aspect_code(transit.aspect), 64);
-    std::string_view natal = single_word(transit_engine::object_name(transit.natal), 10);
     ListingEntry entry;
-    if (moving.empty() || aspect.empty() || natal.empty() ||
-        !printed_power(transit.power, &entry.power)) {
+    entry.moving_row = rows.moving[transit.transiting];
+    entry.aspect_row = rows.aspect[transit.aspect];
+    entry.natal_row = rows.natal[transit.natal];
+    if (entry.moving_row == kFromText || entry.aspect_row == kFromText ||
+        entry.natal_row == kFromText || !printed_power(transit.power, &entry.power)) {
       // Read from the line itself, as the reader reads it.
       std::string line =
           transit_engine::format_transit_line(rank, transit, run.moving, run.natal, side);
       if (read_listing_entry(line, &entry)) entries->push_back(entry);
       continue;
     }
-    entry.moving_row = common::body_row(moving);
-    entry.aspect_row = common::aspect_row(aspect);
-    entry.natal_row = common::body_row(natal);
     entries->push_back(entry);
   }
 }

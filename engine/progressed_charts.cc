@@ -1,0 +1,62 @@
+#include "progressed_charts.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace transit_engine {
+
+namespace {
+
+bool same_positions(const ChartPositions& a, const ChartPositions& b) {
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i].longitude != b[i].longitude || a[i].speed != b[i].speed) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool operator==(const Progression& a, const Progression& b) {
+  return a.natal_chart == b.natal_chart && same_positions(a.natal, b.natal) &&
+         a.settings.kind == b.settings.kind && a.settings.rate == b.settings.rate &&
+         a.settings.cusp_factor == b.settings.cusp_factor;
+}
+
+const ChartPositions& ProgressedCharts::chart(const Progression& progression, double target_jd,
+                                              const Place& place) {
+  if (!known_ || !(progression == progression_)) {
+    progression_ = progression;
+    known_ = true;
+    ahead_.clear();
+    step_ = 0;
+    depth_ = 1;
+  } else {
+    for (const auto& placed : ahead_) {
+      if (placed.first == target_jd) {
+        last_ = target_jd;
+        return placed.second;
+      }
+    }
+  }
+  // A step that repeats the last one is a table walking on: look further
+  // ahead each time, up to the bound.
+  double step = known_ && !ahead_.empty() ? target_jd - last_ : 0;
+  depth_ = (step > 0 && step == step_) ? std::min(depth_ * 2, kMaxAhead) : 1;
+  step_ = step;
+  last_ = target_jd;
+  ahead_.clear();
+  ahead_.emplace_back(target_jd, place(target_jd));
+  ++placed_;
+  for (size_t k = 1; k < depth_ && step > 0; ++k) {
+    double next = target_jd + static_cast<double>(k) * step;
+    try {
+      ahead_.emplace_back(next, place(next));
+      ++placed_;
+    } catch (...) {
+      break;  // that day's own run reports it
+    }
+  }
+  return ahead_.front().second;
+}
+
+}  // namespace transit_engine
