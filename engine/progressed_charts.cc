@@ -27,36 +27,37 @@ const ChartPositions& ProgressedCharts::chart(const Progression& progression, do
   if (!known_ || !(progression == progression_)) {
     progression_ = progression;
     known_ = true;
-    ahead_.clear();
+    kept_.clear();
     step_ = 0;
     depth_ = 1;
   } else {
-    for (const auto& placed : ahead_) {
-      if (placed.first == target_jd) {
-        last_ = target_jd;
-        return placed.second;
-      }
+    auto found = kept_.find(target_jd);
+    if (found != kept_.end()) {
+      last_ = target_jd;
+      return found->second;
     }
   }
   // A step that repeats the last one is a table walking on: look further
   // ahead each time, up to the bound.
-  double step = known_ && !ahead_.empty() ? target_jd - last_ : 0;
+  double step = kept_.empty() ? 0 : target_jd - last_;
   depth_ = (step > 0 && step == step_) ? std::min(depth_ * 2, kMaxAhead) : 1;
   step_ = step;
   last_ = target_jd;
-  ahead_.clear();
-  ahead_.emplace_back(target_jd, place(target_jd));
+  // Full: begun again rather than grown, as a table walks its days in order.
+  if (kept_.size() + depth_ > kMaxKept) kept_.clear();
+  ChartPositions placed = place(target_jd);
   ++placed_;
   for (size_t k = 1; k < depth_ && step > 0; ++k) {
     double next = target_jd + static_cast<double>(k) * step;
+    if (kept_.count(next)) break;
     try {
-      ahead_.emplace_back(next, place(next));
+      kept_.emplace(next, place(next));
       ++placed_;
     } catch (...) {
       break;  // that day's own run reports it
     }
   }
-  return ahead_.front().second;
+  return kept_.insert_or_assign(target_jd, placed).first->second;
 }
 
 }  // namespace transit_engine

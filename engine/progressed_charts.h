@@ -6,14 +6,15 @@
 // step at once reads them once for many days. Each chart is placed at the
 // very moment a later run asks for, so what a run gets is what placing it
 // then would give; a chart placed ahead and never asked for is only work
-// lost, and how far ahead grows only while the step holds.
+// lost, and how far ahead grows only while the step holds. The charts
+// placed are kept (up to a bound) for the table's second pass over the
+// same days.
 #ifndef TRANSIT_ENGINE_PROGRESSED_CHARTS_H_
 #define TRANSIT_ENGINE_PROGRESSED_CHARTS_H_
 
 #include <cstddef>
 #include <functional>
-#include <utility>
-#include <vector>
+#include <unordered_map>
 
 #include "chart_request.h"
 #include "settings.h"
@@ -33,6 +34,8 @@ class ProgressedCharts {
  public:
   /// Charts placed at most at once.
   static constexpr size_t kMaxAhead = 64;
+  /// Charts kept: ten years of days, some 2.2 MB.
+  static constexpr size_t kMaxKept = 4096;
 
   /// Places the chart of one moment; may throw.
   using Place = std::function<ChartPositions(double target_jd)>;
@@ -49,7 +52,7 @@ class ProgressedCharts {
  private:
   Progression progression_;
   bool known_ = false;
-  std::vector<std::pair<double, ChartPositions>> ahead_;
+  std::unordered_map<double, ChartPositions> kept_;
   double last_ = 0;
   double step_ = 0;
   size_t depth_ = 1;

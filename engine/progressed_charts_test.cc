@@ -33,8 +33,8 @@ Progression progression_of(double natal_jd) {
 }
 
 // Two passes over a table's days, as a smart-mode run asks: every chart is
-// the one placed at its very moment, each moment is placed once per pass,
-// and little is placed that nobody asks for.
+// the one placed at its very moment, each moment is placed once, and little
+// is placed that nobody asks for.
 TEST(ProgressedChartsTest, WalksTwoPassesPlacingAhead) {
   ProgressedCharts charts;
   Counting counting;
@@ -47,9 +47,25 @@ TEST(ProgressedChartsTest, WalksTwoPassesPlacingAhead) {
     }
   }
   for (int day = 0; day < 500; ++day)
-    EXPECT_EQ(counting.placed.count(2461406.458333333 + day), 2u) << "day " << day;
-  EXPECT_LE(counting.placed.size(), 1000u + 2 * ProgressedCharts::kMaxAhead);
+    EXPECT_EQ(counting.placed.count(2461406.458333333 + day), 1u) << "day " << day;
+  EXPECT_LE(counting.placed.size(), 500u + ProgressedCharts::kMaxAhead);
   EXPECT_EQ(charts.placed(), counting.placed.size());
+}
+
+// More days than are kept: still each chart at its moment, and the second
+// pass places the days again rather than keeping them all.
+TEST(ProgressedChartsTest, LongTablesKeepABoundedNumber) {
+  ProgressedCharts charts;
+  Counting counting;
+  const Progression progression = progression_of(1);
+  const int days = static_cast<int>(ProgressedCharts::kMaxKept) + 1000;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int day = 0; day < days; ++day)
+      ASSERT_EQ(charts.chart(progression, 1000 + day, counting.place())[object::kSun].longitude,
+                1000 + day);
+  }
+  EXPECT_GT(counting.placed.size(), static_cast<size_t>(days));
+  EXPECT_LE(counting.placed.size(), 2u * days + 2 * ProgressedCharts::kMaxAhead);
 }
 
 TEST(ProgressedChartsTest, OtherProgressionOrUnevenDaysPlaceAgain) {

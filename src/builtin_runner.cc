@@ -85,7 +85,11 @@ std::unique_ptr<EngineContext> day_context(DayFiles* files) {
       transit_engine::program_context(transit_engine::running_program_folder());
   transit_engine::SwitchFiles switch_files = disk->files().files();
   switch_files.read = [files](const std::string& path) { return files->read(path); };
-  return std::make_unique<EngineContext>(switch_files, disk->startup_folders());
+  auto context = std::make_unique<EngineContext>(switch_files, disk->startup_folders());
+  // A smart-mode table meets each day twice, in its pre-scan and its table
+  // pass.
+  context->keep_transit_moments();
+  return context;
 }
 
 // The listings kept in memory (a ChartEngine's, and those of one run at a

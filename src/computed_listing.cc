@@ -54,6 +54,11 @@ const NameRows& name_rows() {
   return rows;
 }
 
+// A line that names no row of the table counts for nothing.
+bool counts(const ListingEntry& entry) {
+  return entry.moving_row != -1 && entry.aspect_row != -1 && entry.natal_row != -1;
+}
+
 // The power as the line prints it ("%.2f") and the reader reads it back.
 bool printed_power(double power, float* read) {
   char digits[64];
@@ -77,12 +82,13 @@ void computed_listing_entries(const transit_engine::ComputedRun& run,
     entry.moving_row = rows.moving[transit.transiting];
     entry.aspect_row = rows.aspect[transit.aspect];
     entry.natal_row = rows.natal[transit.natal];
+    if (!counts(entry)) continue;
     if (entry.moving_row == kFromText || entry.aspect_row == kFromText ||
         entry.natal_row == kFromText || !printed_power(transit.power, &entry.power)) {
       // Read from the line itself, as the reader reads it.
       std::string line =
           transit_engine::format_transit_line(rank, transit, run.moving, run.natal, side);
-      if (read_listing_entry(line, &entry)) entries->push_back(entry);
+      if (read_listing_entry(line, &entry) && counts(entry)) entries->push_back(entry);
       continue;
     }
     entries->push_back(entry);

@@ -15,7 +15,8 @@
 namespace vantelorix {
 
 /// The lines of format_run(run) that read_listing_entry() reads, in order,
-/// as it reads them.
+/// as it reads them, but for lines that name no row of the table: with
+/// add_entries() they give a day what add_listing() gives it from the text.
 void computed_listing_entries(const transit_engine::ComputedRun& run,
                               std::vector<ListingEntry>* entries);
 

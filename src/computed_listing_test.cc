@@ -29,9 +29,31 @@ std::vector<ListingEntry> entries_of_text(const std::string& text) {
   common::TextLine line;
   ListingEntry entry;
   while (lines.next(&line)) {
-    if (read_listing_entry(line.text, &entry)) entries.push_back(entry);
+    if (read_listing_entry(line.text, &entry) && entry.moving_row != -1 &&
+        entry.aspect_row != -1 && entry.natal_row != -1)
+      entries.push_back(entry);
   }
   return entries;
+}
+
+// What the day holds after both ways of reading, for every clock.
+void expect_same_day(const std::string& text, const std::vector<ListingEntry>& entries,
+                     const std::string& what) {
+  for (common::Clock clock :
+       {common::kTransitClock, common::kProgressedClock, common::kDirectedClock}) {
+    DayTransits from_text, from_entries;
+    from_text.clear();
+    from_entries.clear();
+    add_listing(text, clock, &from_text);
+    add_entries(entries, clock, &from_entries);
+    for (int i = 0; i < common::kCombinationSlots; ++i) {
+      const TransitReading& a = from_text.at(i);
+      const TransitReading& b = from_entries.at(i);
+      ASSERT_EQ(a.present, b.present) << what << "combination " << i;
+      ASSERT_EQ(a.first_power, b.first_power) << what << "combination " << i;
+      ASSERT_EQ(a.max_power, b.max_power) << what << "combination " << i;
+    }
+  }
 }
 
 // The entries taken from the transits found are the lines the reader reads
@@ -79,6 +101,7 @@ TEST(ComputedListingTest, EntriesAreTheLinesOfTheText) {
             EXPECT_EQ(got[i].natal_row, expected[i].natal_row) << what << "line " << i;
             EXPECT_EQ(got[i].power, expected[i].power) << what << "line " << i;
           }
+          expect_same_day(text, got, what);
           lines += static_cast<int>(got.size());
           for (const char* name : {"North N", "South N", "East Po", "North Node", "East Point"}) {
             for (size_t at = text.find(name); at != std::string::npos;
@@ -89,7 +112,7 @@ TEST(ComputedListingTest, EntriesAreTheLinesOfTheText) {
       }
     }
   }
-  EXPECT_GT(lines, 2000);
+  EXPECT_GT(lines, 1000);
   EXPECT_GT(two_word_lines, 100);
 }
 
