@@ -9,8 +9,9 @@
 // Several runs at once go to threads, each with an engine context of its own:
 // the Swiss Ephemeris as Debian builds it keeps its state per thread. One run
 // at a time reads the engine's files once per sampled day (as next_day()
-// tells), and keeps the listings in memory when asked for listing_files(),
-// leaving the last at its path when the runner ends.
+// tells), and, asked for listing_files(), keeps the runs in memory: the table
+// takes their transit lines without their text (take_listing_entries()), and
+// the last listing is left at its path when the runner ends.
 #ifndef VANTELORIX_BUILTIN_RUNNER_H_
 #define VANTELORIX_BUILTIN_RUNNER_H_
 
