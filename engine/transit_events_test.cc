@@ -513,6 +513,7 @@ std::set<std::string> listed_transits(const std::string& listing) {
   std::string line;
   while (std::getline(lines, line)) {
     std::size_t trans = line.find(": trans ");
+    if (trans == std::string::npos) trans = line.find(": progr ");
     if (trans == std::string::npos) continue;
     std::istringstream words(line.substr(trans + 8));
     std::string t, t2, sign, aspect, natal_word, natal_sign, natal;
@@ -554,6 +555,52 @@ TEST(TransitEvents, EnteringAndLeavingAreTheListingsOwnSeconds) {
     ++checked;
   }
   EXPECT_GT(checked, 100);
+}
+
+// The same of progressed and directed points: at the second of `enters`
+// the -Ttp listing of the clock has the line, a second before it has not;
+// `leaves` the other way.
+TEST(TransitEvents, ProgressionsEnterAndLeaveAtTheListingsOwnSeconds) {
+  struct Case {
+    common::Clock clock;
+    const char* mode;
+    const char* chart;
+    EventSpan span;
+    std::vector<std::string> moving;
+  } cases[] = {
+      {common::kProgressedClock, "_p", "other-chart.dat", {1, 1, 2024, 1, 1, 2025},
+       {"Sun", "Moo", "Mer", "Ven", "Mar", "Asc", "Mid"}},
+      {common::kDirectedClock, "_p0", "demo-chart.dat", {1, 1, 2027, 1, 1, 2037},
+       {"Sun", "Moo", "Mar", "Plu", "Asc", "Mid"}},
+  };
+  EngineContext context(SwitchFiles{read_file, ""}, {});
+  for (const Case& c : cases) {
+    std::vector<WantedTransit> wanted = every_combination(c.moving, kMajor);
+    for (WantedTransit& w : wanted) w.clock = c.clock;
+    EventSearchResult result = find_transit_events(table_args("demo-settings.dat", c.chart),
+                                                   context, c.span, wanted);
+    ASSERT_EQ(result.exit_code, 0) << result.error;
+    int checked = 0;
+    for (const TransitEvent& e : result.events) {
+      if (e.kind != EventKind::kEnters && e.kind != EventKind::kLeaves) continue;
+      for (std::int64_t second : {e.ut_seconds - 1, e.ut_seconds}) {
+        std::vector<std::string> args = {"-i", "demo-settings.dat", "-i", c.chart, c.mode};
+        std::vector<std::string> at = listing_at(second, result.local_offset_hours);
+        at[0] = "-Ttp";
+        args.insert(args.end(), at.begin(), at.end());
+        args.insert(args.end(), {"-R", "-RT0"});
+        args.insert(args.end(), c.moving.begin(), c.moving.end());
+        EngineResult run = run_engine(args, context);
+        ASSERT_EQ(run.exit_code, 0) << run.error;
+        bool in_orb = (second == e.ut_seconds) == (e.kind == EventKind::kEnters);
+        EXPECT_EQ(listing_has(run.listing, wanted[e.wanted]), in_orb)
+            << c.mode << " " << describe(wanted[e.wanted]) << " " << event_word(e.kind)
+            << " at " << e.ut_seconds << ", listing at " << second;
+      }
+      ++checked;
+    }
+    EXPECT_GT(checked, 20) << c.mode;
+  }
 }
 
 // A table row made with builtin has a power above zero exactly when its
