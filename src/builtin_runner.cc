@@ -42,18 +42,6 @@ class JobEnds {
   std::map<int, ProcessEnd> ends_;
 };
 
-// One day's run on the calling thread: the argument list without the
-// program's name, as transit-engine would get it.
-int run_in_process(EngineContext& context, const std::vector<std::string>& argv) {
-  std::vector<std::string> args(argv.begin() + 1, argv.end());
-  transit_engine::EngineResult result = transit_engine::run_engine(args, context);
-  // Its messages stand after the console text printed before them.
-  if (!result.warnings.empty() || result.exit_code != 0) std::fflush(stdout);
-  int code = transit_engine::deliver_result(result, stderr);
-  std::fflush(stderr);
-  return code;
-}
-
 // The files the engine reads (the chart, the settings, astrolog.as and the
 // places they are looked for in), read once for all the runs of a sampled
 // day: the runs of one day's clocks see them as they stood at its first run,
@@ -92,27 +80,49 @@ std::unique_ptr<EngineContext> day_context(DayFiles* files) {
   return context;
 }
 
-// The listings kept in memory (a ChartEngine's, and those of one run at a
-// time), as the runs that make them: read and removed in memory at the paths
-// the runs wrote them to, their text written only when read; every other
-// path goes to the disk.
+// Whether a run places its moving chart near the birth (a secondary
+// progression, or solar arc houses) rather than at the day; a solar arc
+// moves the natal places and places nothing.
+bool secondary_progression(const std::vector<std::string>& argv) {
+  bool progressed = false;
+  for (const std::string& arg : argv) {
+    if (arg == "_p0") return false;
+    if (arg == "-Tp" || arg == "-Ttp") progressed = true;
+  }
+  return progressed;
+}
+
+// The listings kept in memory (a ChartEngine's, and those of builtin's
+// runs), as the runs that make them: read and removed in memory at the
+// paths the runs wrote them to, their text written only when read; every
+// other path goes to the disk. Runs on several threads keep theirs at once,
+// each at the path of its own slot.
 class ListingFileSystem : public common::FileSystem {
  public:
   explicit ListingFileSystem(common::FileSystem* fs) : fs_(*fs) {}
 
   void keep(const std::string& path, transit_engine::ComputedRun run) {
+    std::lock_guard<std::mutex> lock(mutex_);
     paths_.insert(path);
     listings_[path] = std::move(run);
   }
-  bool holds(const std::string& path) const { return paths_.count(path) != 0; }
-  // The run of the listing at `path`; null where there is none.
-  const transit_engine::ComputedRun* run_at(const std::string& path) const {
+  bool holds(const std::string& path) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return paths_.count(path) != 0;
+  }
+  // The transit lines of the listing kept at `path`; false where there is
+  // none.
+  bool entries_at(const std::string& path, std::vector<ListingEntry>* entries) const {
+    std::lock_guard<std::mutex> lock(mutex_);
     auto found = listings_.find(path);
-    return found == listings_.end() ? nullptr : &found->second;
+    if (found == listings_.end()) return false;
+    computed_listing_entries(found->second, entries);
+    return true;
   }
   // Leaves on the disk what the runs would have left there: the last
   // listing at each path, or none where the last run wrote none.
   void write_back(const transit_engine::ListingWriter& write) {
+    std::lock_guard<std::mutex> lock(mutex_);
     for (const std::string& path : paths_) {
       auto found = listings_.find(path);
       if (found == listings_.end()) {
@@ -124,25 +134,37 @@ class ListingFileSystem : public common::FileSystem {
   }
 
   bool read_file(const std::string& path, std::string* contents) override {
-    if (!paths_.count(path)) return fs_.read_file(path, contents);
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (!paths_.count(path)) {
+      lock.unlock();
+      return fs_.read_file(path, contents);
+    }
     auto found = listings_.find(path);
     if (found == listings_.end()) return false;
     *contents = transit_engine::format_run(found->second);
     return true;
   }
   bool can_read(const std::string& path) override {
-    return paths_.count(path) ? listings_.count(path) != 0 : fs_.can_read(path);
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (paths_.count(path)) return listings_.count(path) != 0;
+    lock.unlock();
+    return fs_.can_read(path);
   }
   bool is_special(const std::string& path) override {
-    return !paths_.count(path) && fs_.is_special(path);
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (paths_.count(path)) return false;
+    lock.unlock();
+    return fs_.is_special(path);
   }
   bool may_write(const std::string& path) override { return fs_.may_write(path); }
   void remove_file(const std::string& path) override {
+    std::unique_lock<std::mutex> lock(mutex_);
     if (paths_.count(path)) {
       listings_.erase(path);
-    } else {
-      fs_.remove_file(path);
+      return;
     }
+    lock.unlock();
+    fs_.remove_file(path);
   }
   std::unique_ptr<common::WritableFile> create_temp_beside(const std::string& target,
                                                            std::string* temp_path) override {
@@ -155,17 +177,34 @@ class ListingFileSystem : public common::FileSystem {
 
  private:
   common::FileSystem& fs_;
+  mutable std::mutex mutex_;
   std::set<std::string> paths_;
   std::map<std::string, transit_engine::ComputedRun> listings_;
 };
 
-// The transit lines of the listing kept at `path`, when `listings` keeps one.
-bool kept_entries(const ListingFileSystem* listings, const std::string& path,
-                  std::vector<ListingEntry>* entries) {
-  const transit_engine::ComputedRun* run = listings ? listings->run_at(path) : nullptr;
-  if (!run) return false;
-  computed_listing_entries(*run, entries);
-  return true;
+// One run of builtin on the calling thread, delivered as the engine program
+// delivers it: its messages, then its listing to standard output or to its
+// path. With `listings` the listing is kept there: the text is written only
+// the first time a listing goes to its path (so that a path that cannot be
+// written fails as with the program).
+int run_keeping(EngineContext& context, const std::vector<std::string>& argv,
+                ListingFileSystem* listings) {
+  std::vector<std::string> args(argv.begin() + 1, argv.end());
+  transit_engine::ComputedRun computed;
+  transit_engine::EngineResult result = transit_engine::compute_run(args, context, &computed);
+  bool kept_only = listings && !result.output_path.empty() && listings->holds(result.output_path);
+  if (result.exit_code == 0 && !kept_only) result.listing = transit_engine::format_run(computed);
+  // Its messages stand after the console text printed before them.
+  if (!result.warnings.empty() || result.exit_code != 0) std::fflush(stdout);
+  int code = transit_engine::deliver_result(
+      result, stderr, [&](const std::string& path, const std::string& text) {
+        if (!listings) return transit_engine::write_listing_file(path, text);
+        if (!kept_only && !transit_engine::write_listing_file(path, text)) return false;
+        listings->keep(path, std::move(computed));
+        return true;
+      });
+  std::fflush(stderr);
+  return code;
 }
 
 // One run at a time: each day is computed as it is started. Asked for its
@@ -189,7 +228,7 @@ class InlineRunner : public CommandRunner {
   bool start(const std::vector<std::string>& argv, int* job, std::string*) override {
     *job = ++last_job_;
     if (!context_) context_ = day_context(&files_);
-    ends_.put(*job, ProcessEnd::exited(run(*context_, argv)));
+    ends_.put(*job, ProcessEnd::exited(run_keeping(*context_, argv, listings_.get())));
     return true;
   }
   ProcessEnd wait(int job) override { return ends_.take(job); }
@@ -199,33 +238,11 @@ class InlineRunner : public CommandRunner {
   }
   bool take_listing_entries(const std::string& path,
                             std::vector<ListingEntry>* entries) override {
-    return kept_entries(listings_.get(), path, entries);
+    return listings_ && listings_->entries_at(path, entries);
   }
   void next_day() override { files_.next_day(); }
 
  private:
-  int run(EngineContext& context, const std::vector<std::string>& argv) {
-    std::vector<std::string> args(argv.begin() + 1, argv.end());
-    transit_engine::ComputedRun computed;
-    transit_engine::EngineResult result = transit_engine::compute_run(args, context, &computed);
-    // The text is written where it goes now: to standard output, or the
-    // first time a listing goes to its path.
-    bool kept_only = listings_ && !result.output_path.empty() &&
-                     listings_->holds(result.output_path);
-    if (result.exit_code == 0 && !kept_only) result.listing = transit_engine::format_run(computed);
-    // Its messages stand after the console text printed before them.
-    if (!result.warnings.empty() || result.exit_code != 0) std::fflush(stdout);
-    int code = transit_engine::deliver_result(
-        result, stderr, [&](const std::string& path, const std::string& text) {
-          if (!listings_) return transit_engine::write_listing_file(path, text);
-          if (!kept_only && !transit_engine::write_listing_file(path, text)) return false;
-          listings_->keep(path, std::move(computed));
-          return true;
-        });
-    std::fflush(stderr);
-    return code;
-  }
-
   DayFiles files_;
   std::unique_ptr<EngineContext> context_;
   std::unique_ptr<ListingFileSystem> listings_;
@@ -234,7 +251,16 @@ class InlineRunner : public CommandRunner {
 };
 
 // Several runs at once: a fixed set of threads takes the days in the order
-// they were started; wait() blocks until its day is done.
+// they were started; wait() blocks until its day is done. Asked for its
+// listing files, it keeps the listings in memory as one run at a time does,
+// each slot's at its own path.
+//
+// Once a secondary progression has been started, the first thread takes the
+// progressions and nothing else, and the others take the rest: a thread that
+// placed charts near the birth and at the day by turns would make its
+// ephemeris read its files again for nearly every run, and one thread sees
+// the progressed days one after the other, as the engine's placing ahead
+// wants them.
 class ThreadRunner : public CommandRunner {
  public:
   explicit ThreadRunner(unsigned threads);
@@ -242,6 +268,11 @@ class ThreadRunner : public CommandRunner {
 
   bool start(const std::vector<std::string>& argv, int* job, std::string*) override;
   ProcessEnd wait(int job) override;
+  common::FileSystem* listing_files(common::FileSystem* disk) override;
+  bool take_listing_entries(const std::string& path,
+                            std::vector<ListingEntry>* entries) override {
+    return listings_ && listings_->entries_at(path, entries);
+  }
 
  private:
   struct Job {
@@ -249,15 +280,20 @@ class ThreadRunner : public CommandRunner {
     std::vector<std::string> argv;
   };
 
-  void work();
+  void work(unsigned thread);
+  bool has_job(unsigned thread) const;
 
   std::mutex mutex_;
   std::condition_variable job_queued_;
   std::condition_variable job_done_;
   std::deque<Job> queue_;
+  std::deque<Job> progressions_;
+  bool has_progressions_ = false;
   JobEnds ends_;
   int last_job_ = 0;
   bool stopping_ = false;
+  // Set before the first run starts, read by the threads after.
+  std::unique_ptr<ListingFileSystem> listings_;
   std::vector<std::thread> threads_;
 };
 
@@ -268,7 +304,7 @@ ThreadRunner::ThreadRunner(unsigned threads) {
   // made while interrupts are held. (Windows runs its handler on a thread
   // of its own.)
   common::InterruptsHeld held;
-  for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
+  for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this, i] { work(i); });
 }
 
 ThreadRunner::~ThreadRunner() {
@@ -278,16 +314,35 @@ ThreadRunner::~ThreadRunner() {
   }
   job_queued_.notify_all();
   for (std::thread& thread : threads_) thread.join();
+  if (listings_) listings_->write_back(transit_engine::write_listing_file);
+}
+
+common::FileSystem* ThreadRunner::listing_files(common::FileSystem* disk) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (!listings_) listings_ = std::make_unique<ListingFileSystem>(disk);
+  return listings_.get();
 }
 
 bool ThreadRunner::start(const std::vector<std::string>& argv, int* job, std::string*) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     *job = ++last_job_;
-    queue_.push_back(Job{*job, argv});
+    if (threads_.size() > 1 && secondary_progression(argv)) {
+      has_progressions_ = true;
+      progressions_.push_back(Job{*job, argv});
+    } else {
+      queue_.push_back(Job{*job, argv});
+    }
   }
-  job_queued_.notify_one();
+  job_queued_.notify_all();
   return true;
+}
+
+// Whether `thread` has a job to take: the first thread the progressions
+// once there are any, every other thread the rest.
+bool ThreadRunner::has_job(unsigned thread) const {
+  if (thread == 0 && has_progressions_) return !progressions_.empty();
+  return !queue_.empty();
 }
 
 ProcessEnd ThreadRunner::wait(int job) {
@@ -296,20 +351,25 @@ ProcessEnd ThreadRunner::wait(int job) {
   return ends_.take(job);
 }
 
-void ThreadRunner::work() {
+void ThreadRunner::work(unsigned thread) {
   // Made, used and destroyed on this thread, as the ephemeris requires.
   std::unique_ptr<EngineContext> context =
       transit_engine::program_context(transit_engine::running_program_folder());
+  // A smart-mode table meets each day twice.
+  context->keep_transit_moments();
   for (;;) {
     Job job;
+    ListingFileSystem* listings;
     {
       std::unique_lock<std::mutex> lock(mutex_);
-      job_queued_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-      if (queue_.empty()) return;
-      job = std::move(queue_.front());
-      queue_.pop_front();
+      job_queued_.wait(lock, [&] { return stopping_ || has_job(thread); });
+      if (!has_job(thread)) return;
+      std::deque<Job>& jobs = thread == 0 && has_progressions_ ? progressions_ : queue_;
+      job = std::move(jobs.front());
+      jobs.pop_front();
+      listings = listings_.get();
     }
-    int exit_code = run_in_process(*context, job.argv);
+    int exit_code = run_keeping(*context, job.argv, listings);
     {
       std::lock_guard<std::mutex> lock(mutex_);
       ends_.put(job.id, ProcessEnd::exited(exit_code));
@@ -338,7 +398,7 @@ class ChartEngineImpl : public ChartEngine {
   ProcessEnd wait(int job) override { return ends_.take(job); }
   bool take_listing_entries(const std::string& path,
                             std::vector<ListingEntry>* entries) override {
-    return kept_entries(&listings_, path, entries);
+    return listings_.entries_at(path, entries);
   }
 
  private:
