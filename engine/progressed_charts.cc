@@ -24,9 +24,8 @@ bool operator==(const Progression& a, const Progression& b) {
 
 const ChartPositions& ProgressedCharts::chart(const Progression& progression, double target_jd,
                                               const Place& place) {
-  if (!known_ || !(progression == progression_)) {
+  if (!progression_ || !(progression == *progression_)) {
     progression_ = progression;
-    known_ = true;
     kept_.clear();
     step_ = 0;
     depth_ = 1;

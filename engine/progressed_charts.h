@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 
 #include "chart_request.h"
@@ -50,8 +51,7 @@ class ProgressedCharts {
   size_t placed() const { return placed_; }
 
  private:
-  Progression progression_;
-  bool known_ = false;
+  std::optional<Progression> progression_;
   std::unordered_map<double, ChartPositions> kept_;
   double last_ = 0;
   double step_ = 0;

@@ -15,8 +15,8 @@ namespace vantelorix {
 
 namespace {
 
-// A name as the line holds it, cut to its field, when it stands there as a
-// single word; empty otherwise.
+// A name as the line holds it, cut to its field (an aspect's is not cut),
+// when it stands there as a single word; empty otherwise.
 std::string_view single_word(std::string_view name, size_t field) {
   name = name.substr(0, field);
   for (char c : name) {
@@ -48,7 +48,8 @@ const NameRows& name_rows() {
     }
     made.aspect[0] = kFromText;
     for (int a = 1; a <= transit_engine::kAspectKinds; ++a)
-      made.aspect[a] = row_of(single_word(transit_engine::aspect_code(a), 64), common::aspect_row);
+      made.aspect[a] = row_of(single_word(transit_engine::aspect_code(a), std::string_view::npos),
+                              common::aspect_row);
     return made;
   }();
   return rows;
