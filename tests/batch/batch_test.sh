@@ -323,9 +323,20 @@ if [ "$(id -u)" = 0 ]; then
 fi
 chmod 711 "$work"
 mkdir protected && chmod 777 protected
-cp list.csv short.vxc protected/
+# The programs and the settings file where that user reaches them: the
+# build and the sources may lie in a folder only their owner can enter.
+mkdir user-bin
+cp "$batch" "$vantelorix" "$build/vantelorix-report" user-bin/
+chmod 755 user-bin user-bin/*
+user_batch="$work/user-bin/vantelorix-batch"
+user_vantelorix="$work/user-bin/vantelorix"
+user_report="$work/user-bin/vantelorix-report"
+cp list.csv protected/
+cp "$source_dir/examples/demo-settings.dat" protected/ && chmod 644 protected/demo-settings.dat
+sed "s#^astrolog_datfile=.*#astrolog_datfile= $work/protected/demo-settings.dat#" short.vxc \
+  > protected/short.vxc
 code=0
-(cd protected && as_user "$batch" list.csv short.vxc out > first.out 2>&1) || code=$?
+(cd protected && as_user "$user_batch" list.csv short.vxc out > first.out 2>&1) || code=$?
 if [ "$code" = 77 ]; then
   echo "note: no setpriv, protected outputs not tested"
 else
@@ -335,7 +346,7 @@ else
     rm -f protected/out/ny_1.csv
     cp "$path" protected.before
     code=0
-    (cd protected && as_user "$batch" list.csv short.vxc out --merge long.csv > run.out 2> run.err) || code=$?
+    (cd protected && as_user "$user_batch" list.csv short.vxc out --merge long.csv > run.out 2> run.err) || code=$?
     [ "$code" = "$expected_code" ] || fail "protected $what: exit code $code"
     cmp -s "$path" protected.before || fail "protected $what: replaced"
     [ ! -e protected/out/ny_1.csv ] || fail "protected $what: a chart was computed"
@@ -355,10 +366,10 @@ else
   # vantelorix's own table, read-only.
   cp protected/out/charts/mira.dat protected/mira.dat
   sed -e "s#^input_data=.*#input_data= mira.dat#" -e "s#^vantelorix_output=.*#vantelorix_output= mine.csv#" \
-    short.vxc > protected/single.vxc
+    protected/short.vxc > protected/single.vxc
   echo "mine" > protected/mine.csv && chmod 444 protected/mine.csv
   code=0
-  (cd protected && as_user "$vantelorix" single.vxc > single.out 2>&1) || code=$?
+  (cd protected && as_user "$user_vantelorix" single.vxc > single.out 2>&1) || code=$?
   [ "$code" = 1 ] || fail "protected vantelorix table: exit code $code"
   [ "$(cat protected/mine.csv)" = mine ] || fail "protected vantelorix table: replaced"
   grep -q "^An error occured when I tried to open the Vantelorix output file.$" protected/single.out ||
@@ -371,7 +382,7 @@ else
     cp "protected/earlier.$kind" "protected/mira$([ "$kind" = csv ] && echo -windows).$kind"
     chmod 444 "protected/mira$([ "$kind" = csv ] && echo -windows).$kind"
     code=0
-    (cd protected && as_user "$build/vantelorix-report" "${report_args[@]}" > report.out 2> report.err) ||
+    (cd protected && as_user "$user_report" "${report_args[@]}" > report.out 2> report.err) ||
       code=$?
     [ "$code" = 1 ] || fail "protected report $kind: exit code $code"
     cmp -s "protected/earlier.$kind" "protected/mira$([ "$kind" = csv ] && echo -windows).$kind" ||
